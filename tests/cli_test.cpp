@@ -1,0 +1,366 @@
+// Runs the built program with its standard streams on files, pipes, a
+// pseudo-terminal, /dev/full and closed descriptors, as users meet it.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <regex>
+#include <set>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Generous bound for anything that must happen; short window for showing
+// that the program is still waiting.
+constexpr int mustHappenMs = 10'000;
+constexpr int stillWaitingMs = 300;
+
+// Owns one file descriptor. Every descriptor the test opens is close-on-exec,
+// so the program gets only the ones handed to it as 0, 1 and 2.
+class Fd
+{
+      public:
+	Fd() = default;
+	explicit Fd(int fd) : fd_(fd)
+	{
+	}
+	Fd(Fd &&other) noexcept : fd_(std::exchange(other.fd_, -1))
+	{
+	}
+	Fd &operator=(Fd &&other) noexcept
+	{
+		std::swap(fd_, other.fd_);
+		return *this;
+	}
+	~Fd()
+	{
+		if (fd_ >= 0)
+			close(fd_);
+	}
+	int get() const
+	{
+		return fd_;
+	}
+	void reset()
+	{
+		*this = Fd();
+	}
+
+      private:
+	int fd_ = -1;
+};
+
+Fd openPath(const std::string &path, int flags)
+{
+	Fd fd(open(path.c_str(), flags | O_CLOEXEC, 0600));
+	EXPECT_GE(fd.get(), 0) << path << ": " << std::strerror(errno);
+	return fd;
+}
+
+struct Pipe {
+	Fd read, write;
+};
+
+Pipe makePipe()
+{
+	int fds[2];
+	EXPECT_EQ(pipe2(fds, O_CLOEXEC), 0);
+	return {Fd(fds[0]), Fd(fds[1])};
+}
+
+struct Terminal {
+	Fd master, slave;
+};
+
+Terminal makeTerminal()
+{
+	Fd master(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+	EXPECT_GE(master.get(), 0);
+	EXPECT_EQ(grantpt(master.get()), 0);
+	EXPECT_EQ(unlockpt(master.get()), 0);
+	Fd slave = openPath(ptsname(master.get()), O_RDWR | O_NOCTTY);
+	return {std::move(master), std::move(slave)};
+}
+
+// Stands for a standard stream that the program starts with closed.
+const Fd closedStream;
+
+// A running program, killed if a test leaves it behind.
+class Program
+{
+      public:
+	Program(const Fd &in, const Fd &out, const Fd &err, std::vector<std::string> args = {})
+	{
+		posix_spawn_file_actions_t actions;
+		posix_spawn_file_actions_init(&actions);
+		const Fd *streams[] = {&in, &out, &err};
+		for (int target = 0; target < 3; ++target) {
+			if (streams[target]->get() < 0)
+				posix_spawn_file_actions_addclose(&actions, target);
+			else
+				posix_spawn_file_actions_adddup2(&actions, streams[target]->get(), target);
+		}
+		args.insert(args.begin(), BACKGROUND_ID_PROGRAM);
+		std::vector<char *> argv;
+		for (std::string &arg : args)
+			argv.push_back(arg.data());
+		argv.push_back(nullptr);
+		const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+		posix_spawn_file_actions_destroy(&actions);
+		EXPECT_EQ(failed, 0) << std::strerror(failed);
+		ended_ = Fd(static_cast<int>(syscall(SYS_pidfd_open, pid_, 0)));
+		EXPECT_GE(ended_.get(), 0) << std::strerror(errno);
+	}
+	Program(const Program &) = delete;
+	Program &operator=(const Program &) = delete;
+	~Program()
+	{
+		if (!status_) {
+			kill(pid_, SIGKILL);
+			waitpid(pid_, nullptr, 0);
+		}
+	}
+
+	// Whether the program ends within `ms` milliseconds.
+	bool endsWithin(int ms)
+	{
+		if (status_)
+			return true;
+		pollfd p{ended_.get(), POLLIN, 0};
+		if (poll(&p, 1, ms) <= 0)
+			return false;
+		int status = 0;
+		waitpid(pid_, &status, 0);
+		status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+		return true;
+	}
+
+	// Exit status once it has ended, or -1 if it did not end in time.
+	int exitStatus()
+	{
+		return endsWithin(mustHappenMs) ? *status_ : -1;
+	}
+
+      private:
+	pid_t pid_ = -1;
+	Fd ended_;
+	std::optional<int> status_;
+};
+
+// Reads until the text read so far ends with `end`, the stream ends, or the
+// generous bound passes.
+std::string readUntil(const Fd &fd, const std::string &end)
+{
+	std::string text;
+	while (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0) {
+		pollfd p{fd.get(), POLLIN, 0};
+		if (poll(&p, 1, mustHappenMs) <= 0)
+			break;
+		char buffer[256];
+		const ssize_t n = read(fd.get(), buffer, sizeof buffer);
+		if (n <= 0)
+			break;
+		text.append(buffer, static_cast<size_t>(n));
+	}
+	return text;
+}
+
+std::string readAll(const Fd &fd)
+{
+	return readUntil(fd, std::string(1, '\0')); // a NUL never comes: read to the end
+}
+
+std::string readFile(const std::string &path)
+{
+	return readAll(openPath(path, O_RDONLY));
+}
+
+void writeText(const Fd &fd, const std::string &text)
+{
+	ASSERT_EQ(write(fd.get(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
+}
+
+const std::string prompt = "Press any key to continue\n";
+
+// The ID in the four lines of a run, or nothing if the output is not exactly
+// those lines. The pattern allows only 1000 to 999999.
+std::optional<long> idOf(const std::string &output)
+{
+	static const std::regex dialogue("Random Background ID:\n([1-9][0-9]{3,5})\n\n" + prompt);
+	std::smatch match;
+	if (!std::regex_match(output, match, dialogue))
+		return std::nullopt;
+	return std::stol(match[1]);
+}
+
+class ProgramTest : public ::testing::Test
+{
+      protected:
+	void SetUp() override
+	{
+		char pattern[] = "/tmp/background-id-test.XXXXXX";
+		ASSERT_NE(mkdtemp(pattern), nullptr);
+		dir_ = pattern;
+	}
+	void TearDown() override
+	{
+		for (const std::string &file : files_)
+			unlink(file.c_str());
+		rmdir(dir_.c_str());
+	}
+
+	// A file in the test's own folder, holding `content`.
+	std::string file(const std::string &name, const std::string &content = "")
+	{
+		const std::string path = dir_ + "/" + name;
+		files_.push_back(path);
+		const Fd fd = openPath(path, O_WRONLY | O_CREAT | O_TRUNC);
+		writeText(fd, content);
+		return path;
+	}
+
+      private:
+	std::string dir_;
+	std::vector<std::string> files_;
+};
+
+} // namespace
+
+TEST_F(ProgramTest, WritesTheDialogueAndEndsWithoutWaitingWhenInputIsDone)
+{
+	struct Case {
+		const char *name;
+		const char *input; // a file's content, or nullptr for a closed stdin
+		std::vector<std::string> args;
+	};
+	const Case cases[] = {
+		{"empty file", "", {}},
+		{"file of several lines", "first line\nsecond line\nthird\n", {}},
+		{"closed", nullptr, {}},
+		{"empty file, arguments ignored", "", {"--help", "-x", "anything"}},
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		const Fd in = c.input ? openPath(file("in", c.input), O_RDONLY) : Fd();
+		const std::string outPath = file("out");
+		const std::string errPath = file("err");
+		Program program(in, openPath(outPath, O_WRONLY), openPath(errPath, O_WRONLY), c.args);
+		EXPECT_EQ(program.exitStatus(), 0);
+		const std::string output = readFile(outPath);
+		EXPECT_TRUE(idOf(output)) << output;
+		EXPECT_EQ(readFile(errPath), "");
+	}
+}
+
+TEST_F(ProgramTest, EndsAtOnceWithStdinFromDevNullAndWritesToAPipe)
+{
+	Pipe out = makePipe();
+	Pipe err = makePipe();
+	Program program(openPath("/dev/null", O_RDONLY), out.write, err.write);
+	out.write.reset();
+	err.write.reset();
+	EXPECT_EQ(program.exitStatus(), 0);
+	EXPECT_TRUE(idOf(readAll(out.read)));
+	EXPECT_EQ(readAll(err.read), "");
+}
+
+TEST_F(ProgramTest, PromptsThroughAPipeAndWaitsForOneCharacterOnAnOpenPipe)
+{
+	Pipe in = makePipe();
+	Pipe out = makePipe();
+	Program program(in.read, out.write, closedStream);
+	out.write.reset();
+
+	const std::string shown = readUntil(out.read, prompt);
+	EXPECT_TRUE(idOf(shown)) << shown;
+	EXPECT_FALSE(program.endsWithin(stillWaitingMs));
+
+	writeText(in.write, "x");
+	EXPECT_EQ(program.exitStatus(), 0);
+	EXPECT_EQ(readAll(out.read), "");
+}
+
+TEST_F(ProgramTest, ShowsThePromptOnATerminalAndWaitsForEnter)
+{
+	const Terminal terminal = makeTerminal();
+	Pipe err = makePipe();
+	Program program(terminal.slave, terminal.slave, err.write);
+	err.write.reset();
+
+	// The terminal turns each newline into a carriage return and a newline.
+	std::string shown = readUntil(terminal.master, "Press any key to continue\r\n");
+	shown = std::regex_replace(shown, std::regex("\r\n"), "\n");
+	EXPECT_TRUE(idOf(shown)) << shown;
+	EXPECT_FALSE(program.endsWithin(stillWaitingMs));
+
+	writeText(terminal.master, "x"); // the terminal holds the line until Enter
+	EXPECT_FALSE(program.endsWithin(stillWaitingMs));
+
+	writeText(terminal.master, "\n");
+	EXPECT_EQ(program.exitStatus(), 0);
+	EXPECT_EQ(readAll(err.read), "");
+}
+
+TEST_F(ProgramTest, FailsWithOneLineWhenStdoutCannotBeWritten)
+{
+	struct Case {
+		const char *name;
+		const char *output; // a path, or nullptr for a closed stdout
+		int reason;
+	};
+	const Case cases[] = {
+		{"device full", "/dev/full", ENOSPC},
+		{"closed", nullptr, EBADF},
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		Pipe err = makePipe();
+		const Fd out = c.output ? openPath(c.output, O_WRONLY) : Fd();
+		Program program(openPath("/dev/null", O_RDONLY), out, err.write);
+		err.write.reset();
+		EXPECT_EQ(program.exitStatus(), 1);
+		EXPECT_EQ(readAll(err.read),
+		          std::string("background-id: write error: ") + std::strerror(c.reason) + "\n");
+	}
+}
+
+TEST_F(ProgramTest, ReportsAWriteErrorBeforeTheWait)
+{
+	Pipe in = makePipe();
+	Pipe err = makePipe();
+	Program program(in.read, openPath("/dev/full", O_WRONLY), err.write);
+	err.write.reset();
+
+	EXPECT_EQ(readUntil(err.read, "\n"),
+	          std::string("background-id: write error: ") + std::strerror(ENOSPC) + "\n");
+	EXPECT_FALSE(program.endsWithin(stillWaitingMs));
+	in.write.reset(); // end of input
+	EXPECT_EQ(program.exitStatus(), 1);
+}
+
+TEST_F(ProgramTest, IdsVaryFromRunToRun)
+{
+	std::set<long> ids;
+	for (int run = 0; run < 20; ++run) {
+		Pipe out = makePipe();
+		Program program(openPath("/dev/null", O_RDONLY), out.write, closedStream);
+		out.write.reset();
+		const std::string output = readAll(out.read);
+		ASSERT_EQ(program.exitStatus(), 0);
+		const std::optional<long> id = idOf(output);
+		ASSERT_TRUE(id) << output;
+		ids.insert(*id);
+	}
+	EXPECT_GT(ids.size(), 1U);
+}
