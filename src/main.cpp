@@ -33,8 +33,10 @@ int main()
 	// A pipe or a file is block-buffered: flush it so that the prompt is
 	// there while we wait, and so that a failed write shows now.
 	noteWrite(std::fflush(stdout) == 0, writeError);
+	// Nothing is left to tell if standard error fails too.
 	if (writeError != 0)
-		std::fprintf(stderr, "background-id: write error: %s\n", std::strerror(writeError));
+		(void)std::fprintf(stderr, "background-id: write error: %s\n",
+				   std::strerror(writeError));
 
 	// On a terminal in line mode this waits for Enter. End of input or a read
 	// error ends the wait too; the character itself is not used.

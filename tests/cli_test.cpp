@@ -2,15 +2,17 @@
 // pseudo-terminal, /dev/full and closed descriptors, as users meet it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <optional>
 #include <poll.h>
 #include <regex>
 #include <set>
-#include <signal.h>
 #include <spawn.h>
 #include <string>
 #include <sys/syscall.h>
@@ -28,16 +30,11 @@ constexpr int stillWaitingMs = 300;
 
 // Owns one file descriptor. Every descriptor the test opens is close-on-exec,
 // so the program gets only the ones handed to it as 0, 1 and 2.
-class Fd
-{
-      public:
+class Fd {
+public:
 	Fd() = default;
-	explicit Fd(int fd) : fd_(fd)
-	{
-	}
-	Fd(Fd &&other) noexcept : fd_(std::exchange(other.fd_, -1))
-	{
-	}
+	explicit Fd(int fd) : fd_(fd) {}
+	Fd(Fd &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 	Fd &operator=(Fd &&other) noexcept
 	{
 		std::swap(fd_, other.fd_);
@@ -48,16 +45,10 @@ class Fd
 		if (fd_ >= 0)
 			close(fd_);
 	}
-	int get() const
-	{
-		return fd_;
-	}
-	void reset()
-	{
-		*this = Fd();
-	}
+	[[nodiscard]] int get() const { return fd_; }
+	void reset() { *this = Fd(); }
 
-      private:
+private:
 	int fd_ = -1;
 };
 
@@ -97,9 +88,8 @@ Terminal makeTerminal()
 const Fd closedStream;
 
 // A running program, killed if a test leaves it behind.
-class Program
-{
-      public:
+class Program {
+public:
 	Program(const Fd &in, const Fd &out, const Fd &err, std::vector<std::string> args = {})
 	{
 		posix_spawn_file_actions_t actions;
@@ -109,14 +99,17 @@ class Program
 			if (streams[target]->get() < 0)
 				posix_spawn_file_actions_addclose(&actions, target);
 			else
-				posix_spawn_file_actions_adddup2(&actions, streams[target]->get(), target);
+				posix_spawn_file_actions_adddup2(&actions, streams[target]->get(),
+								 target);
 		}
 		args.insert(args.begin(), BACKGROUND_ID_PROGRAM);
 		std::vector<char *> argv;
-		for (std::string &arg : args)
-			argv.push_back(arg.data());
+		argv.reserve(args.size() + 1);
+		std::transform(args.begin(), args.end(), std::back_inserter(argv),
+			       [](std::string &arg) { return arg.data(); });
 		argv.push_back(nullptr);
-		const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+		const int failed =
+			posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
 		posix_spawn_file_actions_destroy(&actions);
 		EXPECT_EQ(failed, 0) << std::strerror(failed);
 		ended_ = Fd(static_cast<int>(syscall(SYS_pidfd_open, pid_, 0)));
@@ -147,23 +140,20 @@ class Program
 	}
 
 	// Exit status once it has ended, or -1 if it did not end in time.
-	int exitStatus()
-	{
-		return endsWithin(mustHappenMs) ? *status_ : -1;
-	}
+	int exitStatus() { return endsWithin(mustHappenMs) ? *status_ : -1; }
 
-      private:
+private:
 	pid_t pid_ = -1;
 	Fd ended_;
 	std::optional<int> status_;
 };
 
-// Reads until the text read so far ends with `end`, the stream ends, or the
-// generous bound passes.
+// Reads until the text read so far ends with `end` (with no `end`, until the
+// stream ends), the stream ends, or the generous bound passes.
 std::string readUntil(const Fd &fd, const std::string &end)
 {
 	std::string text;
-	while (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0) {
+	while (end.empty() || !text.ends_with(end)) {
 		pollfd p{fd.get(), POLLIN, 0};
 		if (poll(&p, 1, mustHappenMs) <= 0)
 			break;
@@ -178,7 +168,7 @@ std::string readUntil(const Fd &fd, const std::string &end)
 
 std::string readAll(const Fd &fd)
 {
-	return readUntil(fd, std::string(1, '\0')); // a NUL never comes: read to the end
+	return readUntil(fd, "");
 }
 
 std::string readFile(const std::string &path)
@@ -204,9 +194,8 @@ std::optional<long> idOf(const std::string &output)
 	return std::stol(match[1]);
 }
 
-class ProgramTest : public ::testing::Test
-{
-      protected:
+class ProgramTest : public ::testing::Test {
+protected:
 	void SetUp() override
 	{
 		char pattern[] = "/tmp/background-id-test.XXXXXX";
@@ -215,22 +204,22 @@ class ProgramTest : public ::testing::Test
 	}
 	void TearDown() override
 	{
-		for (const std::string &file : files_)
-			unlink(file.c_str());
+		for (const std::string &path : files_)
+			unlink(path.c_str());
 		rmdir(dir_.c_str());
 	}
 
 	// A file in the test's own folder, holding `content`.
 	std::string file(const std::string &name, const std::string &content = "")
 	{
-		const std::string path = dir_ + "/" + name;
+		std::string path = dir_ + "/" + name;
 		files_.push_back(path);
 		const Fd fd = openPath(path, O_WRONLY | O_CREAT | O_TRUNC);
 		writeText(fd, content);
 		return path;
 	}
 
-      private:
+private:
 	std::string dir_;
 	std::vector<std::string> files_;
 };
@@ -252,10 +241,11 @@ TEST_F(ProgramTest, WritesTheDialogueAndEndsWithoutWaitingWhenInputIsDone)
 	};
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
-		const Fd in = c.input ? openPath(file("in", c.input), O_RDONLY) : Fd();
+		const Fd in = c.input != nullptr ? openPath(file("in", c.input), O_RDONLY) : Fd();
 		const std::string outPath = file("out");
 		const std::string errPath = file("err");
-		Program program(in, openPath(outPath, O_WRONLY), openPath(errPath, O_WRONLY), c.args);
+		Program program(in, openPath(outPath, O_WRONLY), openPath(errPath, O_WRONLY),
+				c.args);
 		EXPECT_EQ(program.exitStatus(), 0);
 		const std::string output = readFile(outPath);
 		EXPECT_TRUE(idOf(output)) << output;
@@ -326,12 +316,12 @@ TEST_F(ProgramTest, FailsWithOneLineWhenStdoutCannotBeWritten)
 	for (const Case &c : cases) {
 		SCOPED_TRACE(c.name);
 		Pipe err = makePipe();
-		const Fd out = c.output ? openPath(c.output, O_WRONLY) : Fd();
+		const Fd out = c.output != nullptr ? openPath(c.output, O_WRONLY) : Fd();
 		Program program(openPath("/dev/null", O_RDONLY), out, err.write);
 		err.write.reset();
 		EXPECT_EQ(program.exitStatus(), 1);
-		EXPECT_EQ(readAll(err.read),
-		          std::string("background-id: write error: ") + std::strerror(c.reason) + "\n");
+		EXPECT_EQ(readAll(err.read), std::string("background-id: write error: ") +
+						     std::strerror(c.reason) + "\n");
 	}
 }
 
@@ -343,7 +333,7 @@ TEST_F(ProgramTest, ReportsAWriteErrorBeforeTheWait)
 	err.write.reset();
 
 	EXPECT_EQ(readUntil(err.read, "\n"),
-	          std::string("background-id: write error: ") + std::strerror(ENOSPC) + "\n");
+		  std::string("background-id: write error: ") + std::strerror(ENOSPC) + "\n");
 	EXPECT_FALSE(program.endsWithin(stillWaitingMs));
 	in.write.reset(); // end of input
 	EXPECT_EQ(program.exitStatus(), 1);

@@ -14,7 +14,7 @@ using Calls = std::vector<std::string>;
 
 const Calls counterPath = {"QueryPerformanceFrequency", "QueryPerformanceCounter"};
 const Calls millisecondPath = {"QueryPerformanceFrequency", "timeBeginPeriod(1)", "timeGetTime",
-                               "timeEndPeriod(1)"};
+			       "timeEndPeriod(1)"};
 
 struct Case {
 	const char *name;
@@ -30,8 +30,10 @@ struct Case {
 TEST(SampleTick, ReadsTheCounterOrFallsBackToMilliseconds)
 {
 	const Case cases[] = {
-		{"counter, upper half dropped", true, (std::int64_t{1} << 32) + 1, 7, 1, counterPath},
-		{"counter, lower half kept whole", true, 0x1'FFFF'FFFF, 7, 0xFFFF'FFFFU, counterPath},
+		{"counter, upper half dropped", true, (std::int64_t{1} << 32) + 1, 7, 1,
+		 counterPath},
+		{"counter, lower half kept whole", true, 0x1'FFFF'FFFF, 7, 0xFFFF'FFFFU,
+		 counterPath},
 		{"counter, negative count", true, -2, 7, 0xFFFF'FFFEU, counterPath},
 		{"milliseconds, wrapped", false, 5, 0xFFFF'FFFFU, 0xFFFF'FFFFU, millisecondPath},
 		{"milliseconds, zero", false, 5, 0, 0, millisecondPath},

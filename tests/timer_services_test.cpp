@@ -30,7 +30,8 @@ TEST(TimerServices, MillisecondTimerCountsFromBoot)
 	double uptimeSeconds = 0;
 	std::ifstream("/proc/uptime") >> uptimeSeconds;
 	ASSERT_GT(uptimeSeconds, 0);
-	const auto uptime = static_cast<std::uint32_t>(static_cast<std::uint64_t>(uptimeSeconds * 1000));
+	const auto uptime =
+		static_cast<std::uint32_t>(static_cast<std::uint64_t>(uptimeSeconds * 1000));
 	// Compare modulo 2^32: either count may have wrapped.
 	const auto difference = static_cast<std::int32_t>(timeGetTime() - uptime);
 	EXPECT_LE(std::abs(difference), 1000);
@@ -39,24 +40,24 @@ TEST(TimerServices, MillisecondTimerCountsFromBoot)
 TEST(TimerServices, ResolutionReleaseMustMatchARequest)
 {
 	struct Step {
+		const char *name;
 		bool request; // timeBeginPeriod, else timeEndPeriod
 		std::uint32_t period;
 		std::uint32_t result;
 	};
 	const Step steps[] = {
-		{false, 1, timerCannotDo}, // nothing to release yet
-		{true, 0, timerCannotDo},  // a period of 0 is no period
-		{true, 1, timerNoError},
-		{true, 1, timerNoError},
-		{false, 0, timerCannotDo},
-		{false, 1, timerNoError},
-		{false, 1, timerNoError},
-		{false, 1, timerCannotDo}, // both requests are released
+		{"release with nothing requested", false, 1, timerCannotDo},
+		{"request of period 0", true, 0, timerCannotDo},
+		{"first request", true, 1, timerNoError},
+		{"second request", true, 1, timerNoError},
+		{"release of period 0", false, 0, timerCannotDo},
+		{"first release", false, 1, timerNoError},
+		{"second release", false, 1, timerNoError},
+		{"release past the requests", false, 1, timerCannotDo},
 	};
-	int n = 0;
 	for (const Step &s : steps) {
-		const std::uint32_t result = s.request ? timeBeginPeriod(s.period) : timeEndPeriod(s.period);
-		EXPECT_EQ(result, s.result) << "step " << n;
-		++n;
+		const std::uint32_t result =
+			s.request ? timeBeginPeriod(s.period) : timeEndPeriod(s.period);
+		EXPECT_EQ(result, s.result) << s.name;
 	}
 }

@@ -25,8 +25,8 @@ int QueryPerformanceFrequency(std::int64_t *frequency)
 {
 	timespec resolution{};
 	const bool present = clock_getres(CLOCK_MONOTONIC, &resolution) == 0 &&
-	                     resolution.tv_sec == 0 &&
-	                     resolution.tv_nsec <= finestCounterResolution;
+			     resolution.tv_sec == 0 &&
+			     resolution.tv_nsec <= finestCounterResolution;
 	*frequency = present ? nanosecondsPerSecond : 0;
 	return present ? 1 : 0;
 }
@@ -56,7 +56,7 @@ std::uint32_t timeGetTime()
 	if (clock_gettime(CLOCK_BOOTTIME, &now) != 0)
 		return 0;
 	const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000U +
-	                          static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000U;
+				  static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000U;
 	return static_cast<std::uint32_t>(milliseconds);
 }
 
