@@ -119,7 +119,7 @@ public:
 	Program &operator=(const Program &) = delete;
 	~Program()
 	{
-		if (!status_) {
+		if (pid_ > 0 && !status_) {
 			kill(pid_, SIGKILL);
 			waitpid(pid_, nullptr, 0);
 		}
