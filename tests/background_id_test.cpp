@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// The derivation is usable at compile time.
+static_assert(backgroundIdFromTick(999'000) == 1000);
+
 TEST(BackgroundIdFromTick, FoldsEverySampleIntoRange)
 {
 	struct Case {
