@@ -31,8 +31,10 @@ int main()
 	noteWrite(std::printf("\n") >= 0, writeError);
 	noteWrite(std::printf("Press any key to continue\n") >= 0, writeError);
 	// A pipe or a file is block-buffered: flush it so that the prompt is
-	// there while we wait, and so that a failed write shows now.
-	noteWrite(std::fflush(stdout) == 0, writeError);
+	// there while we wait, and so that a failed write shows now. Some C
+	// runtimes (msvcrt among them) report every write and the flush as done
+	// and only set the stream's error indicator, so that is checked too.
+	noteWrite(std::fflush(stdout) == 0 && std::ferror(stdout) == 0, writeError);
 	// Nothing is left to tell if standard error fails too.
 	if (writeError != 0)
 		(void)std::fprintf(stderr, "background-id: write error: %s\n",

@@ -1,21 +1,21 @@
 #include "tick_source.h"
 
-#include "platform/timer_services.h"
+#include "timer_services.h"
 
 std::uint32_t sampleTick()
 {
-	std::int64_t frequency = 0;
+	LARGE_INTEGER frequency{};
 	if (QueryPerformanceFrequency(&frequency) != 0) {
-		std::int64_t count = 0;
+		LARGE_INTEGER count{};
 		QueryPerformanceCounter(&count);
 		// Keep the lower half of the count; the upper half is dropped.
-		return static_cast<std::uint32_t>(count);
+		return static_cast<std::uint32_t>(count.QuadPart);
 	}
 
 	// No counter: read the millisecond timer at its finest resolution, and
 	// release the request straight after the one read.
 	timeBeginPeriod(1);
-	const std::uint32_t milliseconds = timeGetTime();
+	const DWORD milliseconds = timeGetTime();
 	timeEndPeriod(1);
 	return milliseconds;
 }

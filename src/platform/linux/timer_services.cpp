@@ -21,49 +21,49 @@ unsigned outstandingRequests = 0;
 
 } // namespace
 
-int QueryPerformanceFrequency(std::int64_t *frequency)
+BOOL QueryPerformanceFrequency(LARGE_INTEGER *frequency)
 {
 	timespec resolution{};
 	const bool present = clock_getres(CLOCK_MONOTONIC, &resolution) == 0 &&
 			     resolution.tv_sec == 0 &&
 			     resolution.tv_nsec <= finestCounterResolution;
-	*frequency = present ? nanosecondsPerSecond : 0;
+	frequency->QuadPart = present ? nanosecondsPerSecond : 0;
 	return present ? 1 : 0;
 }
 
-int QueryPerformanceCounter(std::int64_t *count)
+BOOL QueryPerformanceCounter(LARGE_INTEGER *count)
 {
 	timespec now{};
 	if (clock_gettime(CLOCK_MONOTONIC, &now) != 0) {
-		*count = 0;
+		count->QuadPart = 0;
 		return 0;
 	}
-	*count = std::int64_t{now.tv_sec} * nanosecondsPerSecond + now.tv_nsec;
+	count->QuadPart = std::int64_t{now.tv_sec} * nanosecondsPerSecond + now.tv_nsec;
 	return 1;
 }
 
-std::uint32_t timeBeginPeriod(std::uint32_t period)
+MMRESULT timeBeginPeriod(UINT period)
 {
 	if (period == 0)
-		return timerCannotDo;
+		return TIMERR_NOCANDO;
 	++outstandingRequests;
-	return timerNoError;
+	return TIMERR_NOERROR;
 }
 
-std::uint32_t timeGetTime()
+DWORD timeGetTime()
 {
 	timespec now{};
 	if (clock_gettime(CLOCK_BOOTTIME, &now) != 0)
 		return 0;
 	const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000U +
 				  static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000U;
-	return static_cast<std::uint32_t>(milliseconds);
+	return static_cast<DWORD>(milliseconds);
 }
 
-std::uint32_t timeEndPeriod(std::uint32_t period)
+MMRESULT timeEndPeriod(UINT period)
 {
 	if (period == 0 || outstandingRequests == 0)
-		return timerCannotDo;
+		return TIMERR_NOCANDO;
 	--outstandingRequests;
-	return timerNoError;
+	return TIMERR_NOERROR;
 }
