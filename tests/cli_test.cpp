@@ -1,5 +1,7 @@
 // Runs the built program with its standard streams on files, pipes, a
-// pseudo-terminal, /dev/full and closed descriptors, as users meet it.
+// pseudo-terminal, /dev/full and closed descriptors, as users meet it. The
+// build says how to start it: the Linux program directly, or the Windows one
+// under Wine, whose text mode ends each line with CR LF.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +29,12 @@ namespace {
 // that the program is still waiting.
 constexpr int mustHappenMs = 10'000;
 constexpr int stillWaitingMs = 300;
+
+// What starts the program, Wine for the Windows build; empty: the program
+// starts by itself.
+constexpr const char *launcher = BACKGROUND_ID_LAUNCHER;
+constexpr bool launched = launcher[0] != '\0';
+const std::string newline = BACKGROUND_ID_CRLF != 0 ? "\r\n" : "\n";
 
 // Owns one file descriptor. Every descriptor the test opens is close-on-exec,
 // so the program gets only the ones handed to it as 0, 1 and 2.
@@ -103,6 +111,8 @@ public:
 								 target);
 		}
 		args.insert(args.begin(), BACKGROUND_ID_PROGRAM);
+		if (launched)
+			args.insert(args.begin(), launcher);
 		std::vector<char *> argv;
 		argv.reserve(args.size() + 1);
 		std::transform(args.begin(), args.end(), std::back_inserter(argv),
@@ -181,17 +191,24 @@ void writeText(const Fd &fd, const std::string &text)
 	ASSERT_EQ(write(fd.get(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
 }
 
-const std::string prompt = "Press any key to continue\n";
+const std::string prompt = "Press any key to continue" + newline;
 
 // The ID in the four lines of a run, or nothing if the output is not exactly
 // those lines. The pattern allows only 1000 to 999999.
 std::optional<long> idOf(const std::string &output)
 {
-	static const std::regex dialogue("Random Background ID:\n([1-9][0-9]{3,5})\n\n" + prompt);
+	static const std::regex dialogue("Random Background ID:" + newline + "([1-9][0-9]{3,5})" +
+					 newline + newline + prompt);
 	std::smatch match;
 	if (!std::regex_match(output, match, dialogue))
 		return std::nullopt;
 	return std::stol(match[1]);
+}
+
+// The one line the program writes when its output cannot be written.
+std::string writeError(int reason)
+{
+	return std::string("background-id: write error: ") + std::strerror(reason) + newline;
 }
 
 class ProgramTest : public ::testing::Test {
@@ -283,6 +300,8 @@ TEST_F(ProgramTest, PromptsThroughAPipeAndWaitsForOneCharacterOnAnOpenPipe)
 
 TEST_F(ProgramTest, ShowsThePromptOnATerminalAndWaitsForEnter)
 {
+	if (launched)
+		GTEST_SKIP() << "Wine draws its own console on a terminal, with cursor moves";
 	const Terminal terminal = makeTerminal();
 	Pipe err = makePipe();
 	Program program(terminal.slave, terminal.slave, err.write);
@@ -320,8 +339,7 @@ TEST_F(ProgramTest, FailsWithOneLineWhenStdoutCannotBeWritten)
 		Program program(openPath("/dev/null", O_RDONLY), out, err.write);
 		err.write.reset();
 		EXPECT_EQ(program.exitStatus(), 1);
-		EXPECT_EQ(readAll(err.read), std::string("background-id: write error: ") +
-						     std::strerror(c.reason) + "\n");
+		EXPECT_EQ(readAll(err.read), writeError(c.reason));
 	}
 }
 
@@ -332,8 +350,7 @@ TEST_F(ProgramTest, ReportsAWriteErrorBeforeTheWait)
 	Program program(in.read, openPath("/dev/full", O_WRONLY), err.write);
 	err.write.reset();
 
-	EXPECT_EQ(readUntil(err.read, "\n"),
-		  std::string("background-id: write error: ") + std::strerror(ENOSPC) + "\n");
+	EXPECT_EQ(readUntil(err.read, newline), writeError(ENOSPC));
 	EXPECT_FALSE(program.endsWithin(stillWaitingMs));
 	in.write.reset(); // end of input
 	EXPECT_EQ(program.exitStatus(), 1);

@@ -1,4 +1,6 @@
-#include "platform/timer_services.h"
+// The Linux layer: what it maps each service to, and its bookkeeping of
+// resolution requests.
+#include "timer_services.h"
 
 #include <gtest/gtest.h>
 
@@ -6,26 +8,14 @@
 #include <cstdlib>
 #include <fstream>
 
-TEST(TimerServices, CounterIsPresentAndCountsNanoseconds)
+TEST(LinuxTimerServices, CounterCountsNanoseconds)
 {
-	std::int64_t frequency = 0;
-	EXPECT_NE(QueryPerformanceFrequency(&frequency), 0);
-	EXPECT_EQ(frequency, 1'000'000'000);
+	LARGE_INTEGER frequency{};
+	ASSERT_NE(QueryPerformanceFrequency(&frequency), 0);
+	EXPECT_EQ(frequency.QuadPart, 1'000'000'000);
 }
 
-TEST(TimerServices, CounterNeverGoesBackwards)
-{
-	std::int64_t previous = 0;
-	ASSERT_NE(QueryPerformanceCounter(&previous), 0);
-	for (int i = 0; i < 100'000; ++i) {
-		std::int64_t now = 0;
-		ASSERT_NE(QueryPerformanceCounter(&now), 0);
-		ASSERT_GE(now, previous);
-		previous = now;
-	}
-}
-
-TEST(TimerServices, MillisecondTimerCountsFromBoot)
+TEST(LinuxTimerServices, MillisecondTimerCountsFromBoot)
 {
 	double uptimeSeconds = 0;
 	std::ifstream("/proc/uptime") >> uptimeSeconds;
@@ -37,26 +27,26 @@ TEST(TimerServices, MillisecondTimerCountsFromBoot)
 	EXPECT_LE(std::abs(difference), 1000);
 }
 
-TEST(TimerServices, ResolutionReleaseMustMatchARequest)
+TEST(LinuxTimerServices, ResolutionReleaseMustMatchARequest)
 {
 	struct Step {
 		const char *name;
 		bool request; // timeBeginPeriod, else timeEndPeriod
 		std::uint32_t period;
-		std::uint32_t result;
+		MMRESULT result;
 	};
 	const Step steps[] = {
-		{"release with nothing requested", false, 1, timerCannotDo},
-		{"request of period 0", true, 0, timerCannotDo},
-		{"first request", true, 1, timerNoError},
-		{"second request", true, 1, timerNoError},
-		{"release of period 0", false, 0, timerCannotDo},
-		{"first release", false, 1, timerNoError},
-		{"second release", false, 1, timerNoError},
-		{"release past the requests", false, 1, timerCannotDo},
+		{"release with nothing requested", false, 1, TIMERR_NOCANDO},
+		{"request of period 0", true, 0, TIMERR_NOCANDO},
+		{"first request", true, 1, TIMERR_NOERROR},
+		{"second request", true, 1, TIMERR_NOERROR},
+		{"release of period 0", false, 0, TIMERR_NOCANDO},
+		{"first release", false, 1, TIMERR_NOERROR},
+		{"second release", false, 1, TIMERR_NOERROR},
+		{"release past the requests", false, 1, TIMERR_NOCANDO},
 	};
 	for (const Step &s : steps) {
-		const std::uint32_t result =
+		const MMRESULT result =
 			s.request ? timeBeginPeriod(s.period) : timeEndPeriod(s.period);
 		EXPECT_EQ(result, s.result) << s.name;
 	}
