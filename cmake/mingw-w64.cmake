@@ -1,16 +1,21 @@
-# Cross build for 32-bit Windows with Debian's MinGW-w64 toolchain
-# (g++-mingw-w64-i686). The POSIX-threads flavour of the compiler is the one
-# whose C++ runtime is complete; the program links it statically, so the
-# .exe needs no DLL beside it.
+# Cross build for Windows with Debian's MinGW-w64 toolchain for
+# BACKGROUND_ID_TRIPLE: i686-w64-mingw32 (32-bit, g++-mingw-w64-i686) or
+# x86_64-w64-mingw32 (64-bit, g++-mingw-w64-x86-64). The POSIX-threads flavour
+# of the compiler is the one whose C++ runtime is complete; the program links
+# it statically, so the .exe needs no DLL beside it.
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BACKGROUND_ID_TRIPLE)
+if(NOT BACKGROUND_ID_TRIPLE MATCHES "^(i686|x86_64)-w64-mingw32$")
+	message(FATAL_ERROR "Set BACKGROUND_ID_TRIPLE to i686-w64-mingw32 or x86_64-w64-mingw32.")
+endif()
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86)
+string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${BACKGROUND_ID_TRIPLE})
 
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
+set(CMAKE_C_COMPILER ${BACKGROUND_ID_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${BACKGROUND_ID_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${BACKGROUND_ID_TRIPLE}-windres)
 
 # Libraries and headers come from the toolchain; programs (Wine) from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH /usr/${BACKGROUND_ID_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

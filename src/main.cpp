@@ -25,6 +25,8 @@ int main()
 	// source of variation.
 	const std::uint32_t id = backgroundIdFromTick(sampleTick());
 
+	// A reason left over from start-up must not be taken for a write's.
+	errno = 0;
 	int writeError = 0;
 	noteWrite(std::printf("Random Background ID:\n") >= 0, writeError);
 	noteWrite(std::printf("%u\n", id) >= 0, writeError);

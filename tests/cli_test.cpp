@@ -1,7 +1,14 @@
-// Runs the built program with its standard streams on files, pipes, a
-// pseudo-terminal, /dev/full and closed descriptors, as users meet it. The
-// build says how to start it: the Linux program directly, or the Windows one
-// under Wine, whose text mode ends each line with CR LF.
+// Runs a built program with its standard streams on files, pipes, a
+// pseudo-terminal, /dev/full and closed descriptors, as users meet it.
+//
+// The program to test is named at run time, so that the same tests run
+// against every program that is shipped:
+//   BACKGROUND_ID_PROGRAM   the program (required)
+//   BACKGROUND_ID_LAUNCHER  what starts it, with its arguments split at
+//                           spaces: wine for a Windows .exe, qemu-aarch64
+//                           for another architecture's; empty or unset, the
+//                           program starts by itself
+// A Windows program (its name ends in .exe) writes CR LF line ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +23,7 @@
 #include <regex>
 #include <set>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -30,11 +38,27 @@ namespace {
 constexpr int mustHappenMs = 10'000;
 constexpr int stillWaitingMs = 300;
 
-// What starts the program, Wine for the Windows build; empty: the program
-// starts by itself.
-constexpr const char *launcher = BACKGROUND_ID_LAUNCHER;
-constexpr bool launched = launcher[0] != '\0';
-const std::string newline = BACKGROUND_ID_CRLF != 0 ? "\r\n" : "\n";
+std::string fromEnvironment(const char *name)
+{
+	const char *value = std::getenv(name);
+	return value != nullptr ? value : "";
+}
+
+const std::string program = fromEnvironment("BACKGROUND_ID_PROGRAM");
+
+// The launcher and its arguments, then the program.
+std::vector<std::string> commandLine()
+{
+	std::vector<std::string> words;
+	std::istringstream launcher(fromEnvironment("BACKGROUND_ID_LAUNCHER"));
+	for (std::string word; launcher >> word;)
+		words.push_back(word);
+	words.push_back(program);
+	return words;
+}
+
+const bool windowsProgram = program.ends_with(".exe");
+const std::string newline = windowsProgram ? "\r\n" : "\n";
 
 // Owns one file descriptor. Every descriptor the test opens is close-on-exec,
 // so the program gets only the ones handed to it as 0, 1 and 2.
@@ -95,10 +119,16 @@ Terminal makeTerminal()
 // Stands for a standard stream that the program starts with closed.
 const Fd closedStream;
 
+// What a write to a pipe whose reader has gone does to the program: end it
+// (the default), or fail with EPIPE. The program gets it as the test gives
+// it, whatever the test itself was started with.
+enum class Sigpipe { ends, ignored };
+
 // A running program, killed if a test leaves it behind.
 class Program {
 public:
-	Program(const Fd &in, const Fd &out, const Fd &err, std::vector<std::string> args = {})
+	Program(const Fd &in, const Fd &out, const Fd &err, std::vector<std::string> args = {},
+		Sigpipe sigpipe = Sigpipe::ends)
 	{
 		posix_spawn_file_actions_t actions;
 		posix_spawn_file_actions_init(&actions);
@@ -110,16 +140,20 @@ public:
 				posix_spawn_file_actions_adddup2(&actions, streams[target]->get(),
 								 target);
 		}
-		args.insert(args.begin(), BACKGROUND_ID_PROGRAM);
-		if (launched)
-			args.insert(args.begin(), launcher);
+		const std::vector<std::string> command = commandLine();
+		args.insert(args.begin(), command.begin(), command.end());
 		std::vector<char *> argv;
 		argv.reserve(args.size() + 1);
 		std::transform(args.begin(), args.end(), std::back_inserter(argv),
 			       [](std::string &arg) { return arg.data(); });
 		argv.push_back(nullptr);
+		// An ignored signal stays ignored in the program; any other goes back
+		// to its default action there.
+		const auto previous =
+			std::signal(SIGPIPE, sigpipe == Sigpipe::ignored ? SIG_IGN : SIG_DFL);
 		const int failed =
-			posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+			posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+		std::signal(SIGPIPE, previous);
 		posix_spawn_file_actions_destroy(&actions);
 		EXPECT_EQ(failed, 0) << std::strerror(failed);
 		ended_ = Fd(static_cast<int>(syscall(SYS_pidfd_open, pid_, 0)));
@@ -215,6 +249,9 @@ class ProgramTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
+		ASSERT_FALSE(program.empty())
+			<< "Set BACKGROUND_ID_PROGRAM to the program to test (and "
+			   "BACKGROUND_ID_LAUNCHER to what starts it, if anything).";
 		char pattern[] = "/tmp/background-id-test.XXXXXX";
 		ASSERT_NE(mkdtemp(pattern), nullptr);
 		dir_ = pattern;
@@ -300,7 +337,7 @@ TEST_F(ProgramTest, PromptsThroughAPipeAndWaitsForOneCharacterOnAnOpenPipe)
 
 TEST_F(ProgramTest, ShowsThePromptOnATerminalAndWaitsForEnter)
 {
-	if (launched)
+	if (windowsProgram)
 		GTEST_SKIP() << "Wine draws its own console on a terminal, with cursor moves";
 	const Terminal terminal = makeTerminal();
 	Pipe err = makePipe();
@@ -341,6 +378,47 @@ TEST_F(ProgramTest, FailsWithOneLineWhenStdoutCannotBeWritten)
 		EXPECT_EQ(program.exitStatus(), 1);
 		EXPECT_EQ(readAll(err.read), writeError(c.reason));
 	}
+}
+
+TEST_F(ProgramTest, EndsBySigpipeOrReportsABrokenPipe)
+{
+	// Wine ignores SIGPIPE for the Windows program, which then sees the
+	// broken pipe as a failed write; its C runtime gives that as EINVAL.
+	struct Case {
+		const char *name;
+		Sigpipe sigpipe;
+		int status;
+		std::string err;
+	};
+	const Case cases[] = {
+		{"SIGPIPE at its default", Sigpipe::ends, windowsProgram ? 1 : 128 + SIGPIPE,
+		 windowsProgram ? writeError(EINVAL) : ""},
+		{"SIGPIPE ignored", Sigpipe::ignored, 1,
+		 writeError(windowsProgram ? EINVAL : EPIPE)},
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(c.name);
+		Pipe out = makePipe();
+		out.read.reset(); // the reader has gone
+		Pipe err = makePipe();
+		Program program(openPath("/dev/null", O_RDONLY), out.write, err.write, {},
+				c.sigpipe);
+		err.write.reset();
+		EXPECT_EQ(program.exitStatus(), c.status);
+		EXPECT_EQ(readAll(err.read), c.err);
+	}
+}
+
+TEST_F(ProgramTest, LeavesTheRestOfARegularFileToTheNextReader)
+{
+	if (windowsProgram)
+		GTEST_SKIP() << "Wine's C runtime leaves the file's offset after the block it read";
+	// The stream reads a block, and at exit the C library sets the file's
+	// offset back to just after the one character taken.
+	const Fd in = openPath(file("in", "abc\ndef\n"), O_RDONLY);
+	Program program(in, openPath("/dev/null", O_WRONLY), closedStream);
+	EXPECT_EQ(program.exitStatus(), 0);
+	EXPECT_EQ(readAll(in), "bc\ndef\n");
 }
 
 TEST_F(ProgramTest, ReportsAWriteErrorBeforeTheWait)

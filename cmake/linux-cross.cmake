@@ -1,0 +1,31 @@
+# Cross build for another Linux architecture with Debian's cross compiler for
+# BACKGROUND_ID_TRIPLE (package g++-TRIPLE), for example aarch64-linux-gnu.
+# Programs built for the target run here under qemu-user, named explicitly.
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BACKGROUND_ID_TRIPLE)
+if(NOT BACKGROUND_ID_TRIPLE MATCHES "^[a-z0-9_]+-linux-gnu[a-z0-9]*$")
+	message(FATAL_ERROR "Set BACKGROUND_ID_TRIPLE to the GNU triple of a Debian cross compiler, "
+		"such as aarch64-linux-gnu.")
+endif()
+set(CMAKE_SYSTEM_NAME Linux)
+string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${BACKGROUND_ID_TRIPLE})
+
+set(CMAKE_C_COMPILER ${BACKGROUND_ID_TRIPLE}-gcc)
+set(CMAKE_CXX_COMPILER ${BACKGROUND_ID_TRIPLE}-g++)
+
+# qemu-user names two processors otherwise than GNU does. It finds the
+# target's C library where Debian installs it for that architecture
+# (libc6:ARCH); where there is no such package (riscv64), it is told to take
+# the cross compiler's copy. It must not get both: the cross compiler's loader
+# would then load the other copy of the library and fail.
+string(REGEX REPLACE "^i686$" "i386" qemu_cpu ${CMAKE_SYSTEM_PROCESSOR})
+string(REGEX REPLACE "^powerpc64le$" "ppc64le" qemu_cpu ${qemu_cpu})
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu_cpu})
+if(NOT EXISTS /usr/lib/${BACKGROUND_ID_TRIPLE}/libc.so.6)
+	list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -L /usr/${BACKGROUND_ID_TRIPLE})
+endif()
+
+set(CMAKE_FIND_ROOT_PATH /usr/${BACKGROUND_ID_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
