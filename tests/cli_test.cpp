@@ -153,7 +153,7 @@ public:
 			std::signal(SIGPIPE, sigpipe == Sigpipe::ignored ? SIG_IGN : SIG_DFL);
 		const int failed =
 			posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-		std::signal(SIGPIPE, previous);
+		(void)std::signal(SIGPIPE, previous);
 		posix_spawn_file_actions_destroy(&actions);
 		EXPECT_EQ(failed, 0) << std::strerror(failed);
 		ended_ = Fd(static_cast<int>(syscall(SYS_pidfd_open, pid_, 0)));
