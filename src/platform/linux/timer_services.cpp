@@ -2,11 +2,11 @@
 // - the high-resolution counter is CLOCK_MONOTONIC in nanoseconds (frequency
 //   1,000,000,000); it exists when clock_getres on it succeeds and reports
 //   1 microsecond or finer;
-// - the millisecond timer is CLOCK_BOOTTIME in milliseconds, cut to 32 bits
-//   and left to wrap;
-// - resolution requests are only counted: CLOCK_BOOTTIME already ticks at
-//   1 ms here, so there is nothing to switch. A period of 0, or a release
-//   with no request outstanding, is refused.
+// - the millisecond timer is CLOCK_BOOTTIME, whose resolution is 1 ns,
+//   divided down to whole milliseconds, cut to 32 bits and left to wrap;
+// - resolution requests are only counted: every read of CLOCK_BOOTTIME is
+//   already exact to the millisecond, so there is nothing to switch. A
+//   period of 0, or a release with no request outstanding, is refused.
 #include "timer_services.h"
 
 #include <ctime>
