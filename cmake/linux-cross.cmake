@@ -19,10 +19,12 @@ set(CMAKE_CXX_COMPILER ${BACKGROUND_ID_TRIPLE}-g++)
 # would then load the other copy of the library and fail.
 string(REGEX REPLACE "^i686$" "i386" qemu_cpu ${CMAKE_SYSTEM_PROCESSOR})
 string(REGEX REPLACE "^powerpc64le$" "ppc64le" qemu_cpu ${qemu_cpu})
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu_cpu})
+set(emulator qemu-${qemu_cpu})
 if(NOT EXISTS /usr/lib/${BACKGROUND_ID_TRIPLE}/libc.so.6)
-	list(APPEND CMAKE_CROSSCOMPILING_EMULATOR -L /usr/${BACKGROUND_ID_TRIPLE})
+	list(APPEND emulator -L /usr/${BACKGROUND_ID_TRIPLE})
 endif()
+# Kept in the cache, where CI also reads it to run the released programs.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${emulator}" CACHE STRING "How programs of the target run here")
 
 set(CMAKE_FIND_ROOT_PATH /usr/${BACKGROUND_ID_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -47,15 +47,14 @@ std::string fromEnvironment(const char *name)
 const std::string program = fromEnvironment("BACKGROUND_ID_PROGRAM");
 
 // The launcher and its arguments, then the program.
-std::vector<std::string> commandLine()
-{
+const std::vector<std::string> command = [] {
 	std::vector<std::string> words;
 	std::istringstream launcher(fromEnvironment("BACKGROUND_ID_LAUNCHER"));
 	for (std::string word; launcher >> word;)
 		words.push_back(word);
 	words.push_back(program);
 	return words;
-}
+}();
 
 const bool windowsProgram = program.ends_with(".exe");
 const std::string newline = windowsProgram ? "\r\n" : "\n";
@@ -140,7 +139,6 @@ public:
 				posix_spawn_file_actions_adddup2(&actions, streams[target]->get(),
 								 target);
 		}
-		const std::vector<std::string> command = commandLine();
 		args.insert(args.begin(), command.begin(), command.end());
 		std::vector<char *> argv;
 		argv.reserve(args.size() + 1);
