@@ -19,8 +19,11 @@ set(CMAKE_CXX_COMPILER ${BACKGROUND_ID_TRIPLE}-g++)
 # would then load the other copy of the library and fail.
 string(REGEX REPLACE "^i686$" "i386" qemu_cpu ${CMAKE_SYSTEM_PROCESSOR})
 string(REGEX REPLACE "^powerpc64le$" "ppc64le" qemu_cpu ${qemu_cpu})
+# Debian's folder for an architecture's libraries is named by its triple, but
+# for i686 by i386-linux-gnu.
+string(REGEX REPLACE "^i686-" "i386-" multiarch ${BACKGROUND_ID_TRIPLE})
 set(emulator qemu-${qemu_cpu})
-if(NOT EXISTS /usr/lib/${BACKGROUND_ID_TRIPLE}/libc.so.6)
+if(NOT EXISTS /usr/lib/${multiarch}/libc.so.6)
 	list(APPEND emulator -L /usr/${BACKGROUND_ID_TRIPLE})
 endif()
 # Kept in the cache, where CI also reads it to run the released programs.
