@@ -47,7 +47,17 @@ if(CMAKE_CROSSCOMPILING AND DPKG_ARCHITECTURE)
 		OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
 		ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endif()
-# Depends is worked out by dpkg-shlibdeps from the binary itself.
+# Depends is worked out by dpkg-shlibdeps from the binary itself; for another
+# architecture than this machine's, from the target's libraries laid out in
+# the build.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(CMAKE_CROSSCOMPILING AND DPKG_ARCHITECTURE)
+	execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE machine_architecture
+		OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+	if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE STREQUAL machine_architecture)
+		include(${CMAKE_CURRENT_LIST_DIR}/target_libraries.cmake)
+		set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${BACKGROUND_ID_TARGET_LIBRARIES})
+	endif()
+endif()
 set(CPACK_STRIP_FILES ON)
 include(CPack)
