@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,24 @@ TEST(LinuxTimerServices, CounterCountsNanoseconds)
 	LARGE_INTEGER frequency{};
 	ASSERT_NE(QueryPerformanceFrequency(&frequency), 0);
 	EXPECT_EQ(frequency.QuadPart, 1'000'000'000);
+}
+
+// The count is the monotonic clock's, unscaled: read between two readings of
+// std::chrono::steady_clock (the same clock), it lies between them. Another
+// clock, a coarse one, a wrong scale or arithmetic that overflows on 32-bit
+// machines all land outside.
+TEST(LinuxTimerServices, CounterIsTheMonotonicClockInNanoseconds)
+{
+	using std::chrono::steady_clock;
+	for (int i = 0; i < 1'000; ++i) {
+		const auto before = steady_clock::now().time_since_epoch();
+		LARGE_INTEGER count{};
+		ASSERT_NE(QueryPerformanceCounter(&count), 0);
+		const auto after = steady_clock::now().time_since_epoch();
+		const std::chrono::nanoseconds counted{count.QuadPart};
+		ASSERT_LE(before, counted);
+		ASSERT_LE(counted, after);
+	}
 }
 
 TEST(LinuxTimerServices, MillisecondTimerCountsFromBoot)
