@@ -12,10 +12,10 @@ string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${BACKGROUND_ID_TRIPLE})
 set(CMAKE_C_COMPILER ${BACKGROUND_ID_TRIPLE}-gcc)
 set(CMAKE_CXX_COMPILER ${BACKGROUND_ID_TRIPLE}-g++)
 
-# qemu-user names two processors otherwise than GNU does. It finds the
-# target's C library where Debian installs it for that architecture
-# (libc6:ARCH); where there is no such package (riscv64), it is told to take
-# the cross compiler's copy. It must not get both: the cross compiler's loader
+# qemu-user names two processors otherwise than GNU does. It is told to take
+# the target's C library from the cross compiler's copy, unless Debian's
+# package of that architecture's C library (libc6:ARCH) is installed, where
+# it finds that one itself. It must not get both: the cross compiler's loader
 # would then load the other copy of the library and fail.
 string(REGEX REPLACE "^i686$" "i386" qemu_cpu ${CMAKE_SYSTEM_PROCESSOR})
 string(REGEX REPLACE "^powerpc64le$" "ppc64le" qemu_cpu ${qemu_cpu})
