@@ -10,5 +10,5 @@ inline constexpr std::uint32_t idOffset = 1'000;
 // the sum is at most 999999 and cannot overflow.
 constexpr std::uint32_t backgroundIdFromTick(std::uint32_t tick)
 {
-	return tick % idModulus + idOffset;
+	return (tick % idModulus) + idOffset;
 }

@@ -13,9 +13,10 @@ std::uint32_t sampleTick()
 	}
 
 	// No counter: read the millisecond timer at its finest resolution, and
-	// release the request straight after the one read.
-	timeBeginPeriod(1);
+	// release the request straight after the one read. Whether the request
+	// was granted changes nothing: the timer is read either way.
+	(void)timeBeginPeriod(1);
 	const DWORD milliseconds = timeGetTime();
-	timeEndPeriod(1);
+	(void)timeEndPeriod(1);
 	return milliseconds;
 }

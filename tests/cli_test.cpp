@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -121,7 +122,7 @@ const Fd closedStream;
 // What a write to a pipe whose reader has gone does to the program: end it
 // (the default), or fail with EPIPE. The program gets it as the test gives
 // it, whatever the test itself was started with.
-enum class Sigpipe { ends, ignored };
+enum class Sigpipe : std::uint8_t { ends, ignored };
 
 // A running program, killed if a test leaves it behind.
 class Program {
@@ -142,8 +143,8 @@ public:
 		args.insert(args.begin(), command.begin(), command.end());
 		std::vector<char *> argv;
 		argv.reserve(args.size() + 1);
-		std::transform(args.begin(), args.end(), std::back_inserter(argv),
-			       [](std::string &arg) { return arg.data(); });
+		std::ranges::transform(args, std::back_inserter(argv),
+				       [](std::string &arg) { return arg.data(); });
 		argv.push_back(nullptr);
 		// An ignored signal stays ignored in the program; any other goes back
 		// to its default action there.
@@ -182,7 +183,7 @@ public:
 	}
 
 	// Exit status once it has ended, or -1 if it did not end in time.
-	int exitStatus() { return endsWithin(mustHappenMs) ? *status_ : -1; }
+	int exitStatus() { return endsWithin(mustHappenMs) ? status_.value_or(-1) : -1; }
 
 private:
 	pid_t pid_ = -1;
@@ -319,7 +320,7 @@ TEST_F(ProgramTest, EndsAtOnceWithStdinFromDevNullAndWritesToAPipe)
 
 TEST_F(ProgramTest, PromptsThroughAPipeAndWaitsForOneCharacterOnAnOpenPipe)
 {
-	Pipe in = makePipe();
+	const Pipe in = makePipe();
 	Pipe out = makePipe();
 	Program program(in.read, out.write, closedStream);
 	out.write.reset();
@@ -443,7 +444,7 @@ TEST_F(ProgramTest, IdsVaryFromRunToRun)
 		ASSERT_EQ(program.exitStatus(), 0);
 		const std::optional<long> id = idOf(output);
 		ASSERT_TRUE(id) << output;
-		ids.insert(*id);
+		ids.insert(id.value_or(0));
 	}
 	EXPECT_GT(ids.size(), 1U);
 }

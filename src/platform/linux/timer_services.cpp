@@ -55,8 +55,8 @@ DWORD timeGetTime()
 	timespec now{};
 	if (clock_gettime(CLOCK_BOOTTIME, &now) != 0)
 		return 0;
-	const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000U +
-				  static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000U;
+	const auto milliseconds = (static_cast<std::uint64_t>(now.tv_sec) * 1000U) +
+				  (static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000U);
 	return static_cast<DWORD>(milliseconds);
 }
 
