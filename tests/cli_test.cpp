@@ -143,7 +143,10 @@ public:
 		args.insert(args.begin(), command.begin(), command.end());
 		std::vector<char *> argv;
 		argv.reserve(args.size() + 1);
+		// posix_spawn takes the words as char *, which only data() of a
+		// string that is not const gives (cppcheck 2.17 thinks otherwise).
 		std::ranges::transform(args, std::back_inserter(argv),
+				       // cppcheck-suppress constParameterReference
 				       [](std::string &arg) { return arg.data(); });
 		argv.push_back(nullptr);
 		// An ignored signal stays ignored in the program; any other goes back
