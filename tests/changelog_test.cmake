@@ -1,6 +1,6 @@
-# Runs packaging/debian_changelog.cmake on the small changelog and manual
-# page in fixtures/, in a copy in WORK, and checks what it writes or how it
-# refuses. Run by CTest as cmake -DSOURCE_DIR=... -DWORK=... -P this file.
+# Runs packaging/changelog.cmake on the small changelog and manual page in
+# fixtures/, in a copy in WORK, and checks what it writes in each format or
+# how it refuses. Run by CTest as cmake -DSOURCE_DIR=... -DWORK=... -P this file.
 cmake_minimum_required(VERSION 3.25)
 
 set(fixtures ${SOURCE_DIR}/tests/fixtures)
@@ -8,14 +8,19 @@ file(REMOVE_RECURSE ${WORK})
 file(COPY ${fixtures}/CHANGELOG.md ${fixtures}/background-id.1 DESTINATION ${WORK})
 set(failures 0)
 
-# VERSION: runs the script for that version on the copies; sets `result`,
-# `errors` and `written` (the changelog, or "" when none was written).
+# VERSION [FORMAT]: runs the script for that version on the copies, in the
+# Debian format or FORMAT; sets `result`, `errors` and `written` (the
+# changelog, or "" when none was written).
 function(make_changelog version)
+	set(format debian)
+	if(ARGC GREATER 1)
+		set(format ${ARGV1})
+	endif()
 	file(REMOVE ${WORK}/changelog)
 	execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${WORK}/CHANGELOG.md
 		-DVERSION=${version} -DMAN_PAGE=${WORK}/background-id.1
 		"-DMAINTAINER=Someone <someone@example.org>" -DOUTPUT=${WORK}/changelog
-		-P ${SOURCE_DIR}/packaging/debian_changelog.cmake
+		-DFORMAT=${format} -P ${SOURCE_DIR}/packaging/changelog.cmake
 		RESULT_VARIABLE result ERROR_VARIABLE errors)
 	set(written "")
 	if(EXISTS ${WORK}/changelog)
@@ -33,19 +38,24 @@ function(expect what condition)
 endfunction()
 
 # Brackets, semicolons, backslashes, dollar signs and quotes come through as
-# they stand, and only the version's own entry is taken.
-make_changelog(2.0.0)
-file(READ ${fixtures}/changelog expected)
-if(NOT result EQUAL 0 OR NOT written STREQUAL expected)
-	message(SEND_ERROR "2.0.0: exit ${result}, ${errors}\nwrote:\n${written}\nexpected:\n${expected}")
-endif()
+# they stand (but for RPM's doubled %), the headings stay with their bullets,
+# and every dated entry from the version's own on is taken.
+foreach(format debian rpm)
+	make_changelog(2.0.0 ${format})
+	file(READ ${fixtures}/changelog.${format} expected)
+	if(NOT result EQUAL 0 OR NOT written STREQUAL expected)
+		message(SEND_ERROR "2.0.0, ${format}: exit ${result}, ${errors}\nwrote:\n${written}\n"
+			"expected:\n${expected}")
+	endif()
+endforeach()
+file(READ ${fixtures}/changelog.debian expected)
 
 # An edit to CHANGELOG.md shows in the next changelog made.
 file(READ ${WORK}/CHANGELOG.md text)
 string(REPLACE "- Last bullet." "- Last bullet, edited." text "${text}")
 file(WRITE ${WORK}/CHANGELOG.md "${text}")
 make_changelog(2.0.0)
-string(REPLACE "  * Last bullet." "  * Last bullet, edited." expected "${expected}")
+string(REPLACE "    - Last bullet." "    - Last bullet, edited." expected "${expected}")
 if(NOT result EQUAL 0 OR NOT written STREQUAL expected)
 	message(SEND_ERROR "after the edit: exit ${result}, ${errors}\nwrote:\n${written}")
 endif()

@@ -1,0 +1,163 @@
+# Makes the package's changelog from CHANGELOG.md: every dated entry from the
+# version's own down to the first, in Debian's format or in RPM's. Checks
+# that the manual page carries the date of the version's entry, so that a
+# package never ships a stale page. Fails, and writes nothing, when
+# CHANGELOG.md has no dated entry with changes for the version or the dates
+# differ.
+#
+# CPack runs it before it packs a Debian or RPM package: the Debian package
+# gets the changelog (compressed) and the copyright file in its documents,
+# the RPM package the changelog in its header and the licence as its
+# licence file. It also runs on its own:
+#   cmake -DCHANGELOG=CHANGELOG.md -DVERSION=1.0.0 -DMAN_PAGE=src/background-id.1
+#         [-DMAINTAINER="NAME <ADDRESS>"] [-DOUTPUT=changelog [-DFORMAT=debian|rpm]]
+#         -P packaging/changelog.cmake
+#
+# CHANGELOG.md is read as plain text, so any Markdown in an entry (brackets,
+# semicolons, backslashes, dollar signs, quotes) comes through unchanged;
+# only RPM's % is doubled, which rpm would take for a macro. Of an entry,
+# each "### " heading and each "- " bullet become items (in Debian's format
+# the bullets under a heading become its sub-items; in RPM's each bullet
+# starts with its heading), and each line indented by two spaces continues
+# its bullet.
+cmake_minimum_required(VERSION 3.25)
+
+if(DEFINED CPACK_TEMPORARY_DIRECTORY)
+	set(CHANGELOG ${CPACK_BACKGROUND_ID_CHANGELOG})
+	set(MAN_PAGE ${CPACK_BACKGROUND_ID_MAN_PAGE})
+	set(VERSION ${CPACK_PACKAGE_VERSION})
+	set(MAINTAINER ${CPACK_PACKAGE_CONTACT})
+	set(root ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
+	if(CPACK_GENERATOR STREQUAL "RPM")
+		set(FORMAT rpm)
+		set(OUTPUT ${CPACK_RPM_CHANGELOG_FILE})
+	else()
+		set(FORMAT debian)
+		set(OUTPUT ${root}/${CPACK_BACKGROUND_ID_DOCDIR}/changelog)
+	endif()
+endif()
+foreach(input CHANGELOG VERSION MAN_PAGE)
+	if(NOT DEFINED ${input})
+		message(FATAL_ERROR "changelog.cmake needs -D${input}=...")
+	endif()
+endforeach()
+if(NOT DEFINED FORMAT)
+	set(FORMAT debian)
+endif()
+
+# Appends the entry read so far to both changelogs, when it is taken.
+macro(end_entry)
+	if(taking AND NOT entry_debian STREQUAL "")
+		execute_process(COMMAND date -u -R -d ${entry_date} OUTPUT_VARIABLE debian_date
+			OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+		execute_process(COMMAND date -u "+%a %b %d %Y" -d ${entry_date}
+			OUTPUT_VARIABLE rpm_date OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+		string(APPEND debian "${separator}background-id (${entry_version}) unstable; urgency=medium\n\n"
+			"${entry_debian}\n -- ${MAINTAINER}  ${debian_date}\n")
+		string(APPEND rpm "${separator}* ${rpm_date} ${MAINTAINER} - ${entry_version}-1\n${entry_rpm}")
+		set(separator "\n")
+	endif()
+	set(entry_debian "")
+	set(entry_rpm "")
+	set(heading "")
+endmacro()
+
+file(READ "${CHANGELOG}" text)
+set(debian "")
+set(rpm "")
+set(separator "")
+set(release_date "")
+set(taking FALSE)
+set(entry_debian "")
+set(entry_rpm "")
+set(heading "")
+set(version_has_changes FALSE)
+while(NOT text STREQUAL "")
+	string(FIND "${text}" "\n" end)
+	if(end EQUAL -1)
+		set(line "${text}")
+		set(text "")
+	else()
+		string(SUBSTRING "${text}" 0 ${end} line)
+		math(EXPR end "${end} + 1")
+		string(SUBSTRING "${text}" ${end} -1 text)
+	endif()
+	string(REPLACE "%" "%%" rpm_line "${line}")
+	if(line MATCHES "^## \\[([^]]*)\\]( - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9]))?$")
+		end_entry()
+		# From the version's own dated entry on, every dated one is taken.
+		set(taking FALSE)
+		if(CMAKE_MATCH_2 AND (CMAKE_MATCH_1 STREQUAL VERSION OR NOT release_date STREQUAL ""))
+			set(taking TRUE)
+			set(entry_version ${CMAKE_MATCH_1})
+			set(entry_date "${CMAKE_MATCH_3}-${CMAKE_MATCH_4}-${CMAKE_MATCH_5}")
+		endif()
+		if(taking AND release_date STREQUAL "")
+			set(release_date ${entry_date})
+			set(year ${CMAKE_MATCH_3})
+			set(month ${CMAKE_MATCH_4})
+			set(day ${CMAKE_MATCH_5})
+			string(REGEX REPLACE "^0" "" month ${month})
+			string(REGEX REPLACE "^0" "" day ${day})
+		endif()
+	elseif(NOT taking)
+		# Not an entry of the changelogs.
+	elseif(line MATCHES "^### (.*)$")
+		set(heading "${CMAKE_MATCH_1}")
+		string(APPEND entry_debian "  * ${heading}:\n")
+	elseif(line MATCHES "^- (.*)$")
+		set(item "${CMAKE_MATCH_1}")
+		string(REGEX REPLACE "^- " "" rpm_item "${rpm_line}")
+		if(entry_version STREQUAL VERSION)
+			set(version_has_changes TRUE)
+		endif()
+		if(heading STREQUAL "")
+			string(APPEND entry_debian "  * ${item}\n")
+			string(APPEND entry_rpm "- ${rpm_item}\n")
+		else()
+			string(APPEND entry_debian "    - ${item}\n")
+			string(APPEND entry_rpm "- ${heading}: ${rpm_item}\n")
+		endif()
+	elseif(line MATCHES "^  (.*)$")
+		if(heading STREQUAL "")
+			string(APPEND entry_debian "    ${CMAKE_MATCH_1}\n")
+		else()
+			string(APPEND entry_debian "      ${CMAKE_MATCH_1}\n")
+		endif()
+		string(APPEND entry_rpm "${rpm_line}\n")
+	endif()
+endwhile()
+end_entry()
+if(release_date STREQUAL "" OR NOT version_has_changes)
+	message(FATAL_ERROR "CHANGELOG.md has no dated entry with changes for ${VERSION}")
+endif()
+
+# The page's date, as mdoc writes it: "December 20, 2026".
+set(months January February March April May June July August September October November
+	December)
+math(EXPR month_index "${month} - 1")
+list(GET months ${month_index} month_name)
+set(entry_date "${month_name} ${day}, ${year}")
+file(READ "${MAN_PAGE}" page)
+if(NOT page MATCHES "(^|\n)\\.Dd ([^\n]*)")
+	message(FATAL_ERROR "${MAN_PAGE} has no .Dd line")
+endif()
+if(NOT CMAKE_MATCH_2 STREQUAL entry_date)
+	message(FATAL_ERROR "${MAN_PAGE} is dated ${CMAKE_MATCH_2}, but CHANGELOG.md dates "
+		"${VERSION} ${release_date}: set its .Dd to ${entry_date}")
+endif()
+
+if(DEFINED OUTPUT)
+	file(WRITE "${OUTPUT}" "${${FORMAT}}")
+endif()
+
+# In the Debian package, the changelog is compressed as Debian's own tools
+# do it (no file name, no time stamp), and the copyright file goes beside
+# it; the RPM package gets the licence in the licences' folder.
+if(DEFINED CPACK_TEMPORARY_DIRECTORY AND FORMAT STREQUAL "debian")
+	execute_process(COMMAND gzip -9nf ${OUTPUT} COMMAND_ERROR_IS_FATAL ANY)
+	file(COPY_FILE ${CPACK_BACKGROUND_ID_COPYRIGHT} ${root}/${CPACK_BACKGROUND_ID_DOCDIR}/copyright)
+elseif(DEFINED CPACK_TEMPORARY_DIRECTORY)
+	file(MAKE_DIRECTORY ${root}/${CPACK_BACKGROUND_ID_LICENSEDIR})
+	file(COPY_FILE ${CPACK_BACKGROUND_ID_LICENSE} ${root}/${CPACK_BACKGROUND_ID_LICENSEDIR}/LICENSE)
+endif()
