@@ -75,10 +75,7 @@ set(CPACK_STRIP_FILES ON)
 # stamps are fixed, so that two builds give the same bytes.
 set(CPACK_PACKAGE_VENDOR "the background-id authors")
 # RPM's summary starts with a capital.
-string(SUBSTRING "${PROJECT_DESCRIPTION}" 0 1 first)
-string(SUBSTRING "${PROJECT_DESCRIPTION}" 1 -1 rest)
-string(TOUPPER "${first}" first)
-set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
+set(CPACK_RPM_PACKAGE_SUMMARY "${BACKGROUND_ID_SUMMARY}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
 set(CPACK_RPM_PACKAGE_RELEASE 1)
