@@ -196,10 +196,12 @@ private:
 
 // Reads until the text read so far ends with `end` (with no `end`, until the
 // stream ends), the stream ends, or the generous bound passes.
-std::string readUntil(const Fd &fd, const std::string &end)
+// Reads from FD until DONE(what was read) or end of input, or until nothing
+// comes for a while.
+template <typename Done> std::string readUntilDone(const Fd &fd, Done done)
 {
 	std::string text;
-	while (end.empty() || !text.ends_with(end)) {
+	while (!done(text)) {
 		pollfd p{fd.get(), POLLIN, 0};
 		if (poll(&p, 1, mustHappenMs) <= 0)
 			break;
@@ -212,9 +214,43 @@ std::string readUntil(const Fd &fd, const std::string &end)
 	return text;
 }
 
+std::string readUntil(const Fd &fd, const std::string &end)
+{
+	return readUntilDone(fd, [&end](const std::string &text) {
+		return !end.empty() && text.ends_with(end);
+	});
+}
+
 std::string readAll(const Fd &fd)
 {
 	return readUntil(fd, "");
+}
+
+// What a terminal shows of TEXT that a program wrote to it, line by line:
+// a move of the cursor to the right is as many spaces, other control
+// sequences and carriage returns show nothing. Wine's console writes the
+// text so, one character at a time between hiding and showing the cursor.
+std::string screenText(const std::string &text)
+{
+	std::string shown;
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		if (text[i] == '\r')
+			continue;
+		if (text.compare(i, 2, "\x1b[") != 0) {
+			shown += text[i];
+			continue;
+		}
+		// ESC [ parameters, then one final character from @ to ~.
+		std::size_t end = i + 2;
+		while (end < text.size() && (text[end] < '@' || text[end] > '~'))
+			++end;
+		if (end < text.size() && text[end] == 'C') {
+			const std::string count = text.substr(i + 2, end - i - 2);
+			shown.append(count.empty() ? 1 : std::stoul(count), ' ');
+		}
+		i = end;
+	}
+	return shown;
 }
 
 std::string readFile(const std::string &path)
@@ -231,10 +267,11 @@ const std::string prompt = "Press any key to continue" + newline;
 
 // The ID in the four lines of a run, or nothing if the output is not exactly
 // those lines. The pattern allows only 1000 to 999999.
-std::optional<long> idOf(const std::string &output)
+// The ID of the dialogue OUTPUT, whose lines end in END.
+std::optional<long> idOf(const std::string &output, const std::string &end = newline)
 {
-	static const std::regex dialogue("Random Background ID:" + newline + "([1-9][0-9]{3,5})" +
-					 newline + newline + prompt);
+	const std::regex dialogue("Random Background ID:" + end + "([1-9][0-9]{3,5})" + end + end +
+				  "Press any key to continue" + end);
 	std::smatch match;
 	if (!std::regex_match(output, match, dialogue))
 		return std::nullopt;
@@ -337,25 +374,29 @@ TEST_F(ProgramTest, PromptsThroughAPipeAndWaitsForOneCharacterOnAnOpenPipe)
 	EXPECT_EQ(readAll(out.read), "");
 }
 
+// On a terminal the four lines show before the wait, which a typed character
+// does not end and Enter does: the terminal (or, for a Windows program,
+// Wine's console) holds the line until Enter.
 TEST_F(ProgramTest, ShowsThePromptOnATerminalAndWaitsForEnter)
 {
-	if (windowsProgram)
-		GTEST_SKIP() << "Wine draws its own console on a terminal, with cursor moves";
 	const Terminal terminal = makeTerminal();
 	Pipe err = makePipe();
 	Program program(terminal.slave, terminal.slave, err.write);
 	err.write.reset();
 
-	// The terminal turns each newline into a carriage return and a newline.
-	std::string shown = readUntil(terminal.master, "Press any key to continue\r\n");
-	shown = std::regex_replace(shown, std::regex("\r\n"), "\n");
-	EXPECT_TRUE(idOf(shown)) << shown;
+	const std::string shown =
+		screenText(readUntilDone(terminal.master, [](const std::string &text) {
+			return screenText(text).ends_with("Press any key to continue\n");
+		}));
+	EXPECT_TRUE(idOf(shown, "\n")) << shown;
 	EXPECT_FALSE(program.endsWithin(stillWaitingMs));
 
-	writeText(terminal.master, "x"); // the terminal holds the line until Enter
+	writeText(terminal.master, "x");
 	EXPECT_FALSE(program.endsWithin(stillWaitingMs));
 
-	writeText(terminal.master, "\n");
+	// Enter sends a carriage return, which the terminal passes on as a
+	// newline.
+	writeText(terminal.master, "\r");
 	EXPECT_EQ(program.exitStatus(), 0);
 	EXPECT_EQ(readAll(err.read), "");
 }
