@@ -10,8 +10,9 @@ endif()
 set(CMAKE_SYSTEM_NAME Windows)
 string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${BACKGROUND_ID_TRIPLE})
 
-set(CMAKE_C_COMPILER ${BACKGROUND_ID_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${BACKGROUND_ID_TRIPLE}-g++-posix)
+include(${CMAKE_CURRENT_LIST_DIR}/targets.cmake)
+background_id_compiler(${BACKGROUND_ID_TRIPLE} CMAKE_CXX_COMPILER)
+string(REGEX REPLACE "g\\+\\+-posix$" "gcc-posix" CMAKE_C_COMPILER ${CMAKE_CXX_COMPILER})
 set(CMAKE_RC_COMPILER ${BACKGROUND_ID_TRIPLE}-windres)
 
 # Libraries and headers come from the toolchain; programs (Wine) from the host.

@@ -1,0 +1,169 @@
+# The targets of background-id, as CMake knows them: the one place that
+# reads the table in tools/targets, and the rules that turn a row into the
+# facts that the toolchain files, the release (packaging/release.cmake) and
+# CI (ci/CMakeLists.txt) use: its presets, its compiler, how its programs
+# run here, the names of its release files. (tools/packages reads the table
+# too, for apt, which runs before any CMake.)
+include_guard(GLOBAL)
+
+# TRIPLE OUT: sets OUT to the C++ compiler of the GNU triple TRIPLE: Debian's
+# cross compiler for Linux, the POSIX-threads MinGW-w64 one for Windows, whose
+# C++ runtime is the complete one.
+function(background_id_compiler triple out)
+	if(triple MATCHES "-mingw32$")
+		set(${out} ${triple}-g++-posix PARENT_SCOPE)
+	else()
+		set(${out} ${triple}-g++ PARENT_SCOPE)
+	endif()
+endfunction()
+
+# TRIPLE OUT: sets OUT to how a program of the Linux triple TRIPLE runs on
+# this machine: qemu-user, named explicitly (qemu names two processors
+# otherwise than GNU does). It is told to take the target's C library from
+# the cross compiler's copy, unless Debian's package of that architecture's
+# C library (libc6:ARCH) is installed, where it finds that one itself. It must
+# not get both: the cross compiler's loader would then load the other copy of
+# the library and fail.
+function(background_id_emulator triple out)
+	string(REGEX MATCH "^[^-]+" cpu ${triple})
+	string(REGEX REPLACE "^i686$" "i386" cpu ${cpu})
+	string(REGEX REPLACE "^powerpc64le$" "ppc64le" cpu ${cpu})
+	# Debian's folder for an architecture's libraries is named by its triple,
+	# but for i686 by i386-linux-gnu.
+	string(REGEX REPLACE "^i686-" "i386-" multiarch ${triple})
+	set(emulator qemu-${cpu})
+	if(NOT EXISTS /usr/lib/${multiarch}/libc.so.6)
+		list(APPEND emulator -L /usr/${triple})
+	endif()
+	set(${out} "${emulator}" PARENT_SCOPE)
+endfunction()
+
+# TRIPLE WINE_OUT ARCH_OUT: finds the Wine that runs programs of the MinGW
+# triple TRIPLE, and names the kind of prefix it runs them in: Wine's 64-bit
+# part (which Debian keeps out of PATH) in a 64-bit prefix, or its 32-bit
+# part in a 32-bit one.
+function(background_id_wine triple wine_out arch_out)
+	if(triple MATCHES "^x86_64-")
+		find_program(BACKGROUND_ID_WINE64 wine64 PATHS /usr/lib/wine)
+		set(${wine_out} ${BACKGROUND_ID_WINE64} PARENT_SCOPE)
+		set(${arch_out} win64 PARENT_SCOPE)
+	else()
+		find_program(BACKGROUND_ID_WINE32 wine)
+		set(${wine_out} ${BACKGROUND_ID_WINE32} PARENT_SCOPE)
+		set(${arch_out} win32 PARENT_SCOPE)
+	endif()
+endfunction()
+
+# Sets BACKGROUND_ID_TARGETS to the names of the rows of tools/targets, in
+# its order, and for each NAME the columns BACKGROUND_ID_<NAME>_SYSTEM,
+# _TRIPLE, _MACHINE, _RPM, _CPUS (a list, empty for none) and _ABOUT.
+function(background_id_read_targets)
+	set(table ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/targets)
+	set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+	file(STRINGS ${table} rows REGEX "^[^#]")
+	set(names "")
+	foreach(row IN LISTS rows)
+		if(NOT row MATCHES "^([a-z]+) +([a-z0-9-]+) +([a-z0-9_-]+) +([a-z0-9_]+) +([a-z0-9_-]+) +([a-z0-9,-]+) +(.*)$")
+			message(FATAL_ERROR "tools/targets: a row not of seven columns: ${row}")
+		endif()
+		set(name ${CMAKE_MATCH_2})
+		list(APPEND names ${name})
+		set(BACKGROUND_ID_${name}_SYSTEM ${CMAKE_MATCH_1} PARENT_SCOPE)
+		set(BACKGROUND_ID_${name}_TRIPLE ${CMAKE_MATCH_3} PARENT_SCOPE)
+		set(BACKGROUND_ID_${name}_MACHINE ${CMAKE_MATCH_4} PARENT_SCOPE)
+		set(BACKGROUND_ID_${name}_RPM ${CMAKE_MATCH_5} PARENT_SCOPE)
+		set(cpus "${CMAKE_MATCH_6}")
+		set(about "${CMAKE_MATCH_7}")
+		string(REPLACE "," ";" cpus "${cpus}")
+		list(REMOVE_ITEM cpus -)
+		set(BACKGROUND_ID_${name}_CPUS "${cpus}" PARENT_SCOPE)
+		set(BACKGROUND_ID_${name}_ABOUT "${about}" PARENT_SCOPE)
+	endforeach()
+	set(BACKGROUND_ID_TARGETS ${names} PARENT_SCOPE)
+endfunction()
+
+# NAME VERSION: sets, for the target NAME of the table read above and the
+# release VERSION, in the caller's scope:
+#   target_system, target_triple, target_machine, target_rpm, target_cpus
+#                     its columns
+#   target_preset     its release build's preset through its toolchain file
+#                     (linux-NAME, or for Windows NAME), and target_test_preset
+#                     its suite's (PRESET-test)
+#   target_shipped, target_shipped_static
+#                     the presets of the builds that its release files hold:
+#                     for this machine's own architecture those of its own
+#                     compiler (release and static), for every other Linux
+#                     one linux-NAME and linux-NAME-static; for Windows
+#                     NAME and none
+#   target_compiler   the compiler of the shipped builds
+#   target_run        what starts their programs here (empty: nothing)
+#   target_libc       the C library of the target, on this machine (Linux)
+#   target_deb, target_rpm_file, target_tarball
+#                     its Linux release files
+#   target_zip, target_msi
+#                     its Windows release files
+function(background_id_target name version)
+	if(NOT DEFINED BACKGROUND_ID_${name}_SYSTEM)
+		message(FATAL_ERROR "tools/targets has no target ${name}")
+	endif()
+	set(system ${BACKGROUND_ID_${name}_SYSTEM})
+	set(triple ${BACKGROUND_ID_${name}_TRIPLE})
+	set(machine ${BACKGROUND_ID_${name}_MACHINE})
+	set(rpm ${BACKGROUND_ID_${name}_RPM})
+	set(prefix background-id-${version})
+	set(target_system ${system} PARENT_SCOPE)
+	set(target_triple ${triple} PARENT_SCOPE)
+	set(target_machine ${machine} PARENT_SCOPE)
+	set(target_rpm ${rpm} PARENT_SCOPE)
+	set(target_cpus "${BACKGROUND_ID_${name}_CPUS}" PARENT_SCOPE)
+	background_id_compiler(${triple} compiler)
+	set(run "")
+	if(system STREQUAL "windows")
+		set(preset ${name})
+		set(shipped ${name})
+		set(shipped_static "")
+		set(target_zip ${prefix}-windows-${machine}.zip PARENT_SCOPE)
+		set(target_msi ${prefix}-windows-${machine}.msi PARENT_SCOPE)
+	else()
+		set(preset linux-${name})
+		background_id_native_architecture(native)
+		if(name STREQUAL native)
+			set(shipped release)
+			set(shipped_static static)
+			set(compiler ${CMAKE_CXX_COMPILER})
+			set(target_libc /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/libc.so.6 PARENT_SCOPE)
+		else()
+			set(shipped ${preset})
+			set(shipped_static ${preset}-static)
+			background_id_emulator(${triple} run)
+			set(target_libc /usr/${triple}/lib/libc.so.6 PARENT_SCOPE)
+		endif()
+		set(target_deb background-id_${version}_${name}.deb PARENT_SCOPE)
+		set(target_rpm_file ${prefix}-1.${rpm}.rpm PARENT_SCOPE)
+		set(target_tarball ${prefix}-linux-${machine}.tar.gz PARENT_SCOPE)
+	endif()
+	set(target_preset ${preset} PARENT_SCOPE)
+	set(target_test_preset ${preset}-test PARENT_SCOPE)
+	set(target_shipped ${shipped} PARENT_SCOPE)
+	set(target_shipped_static "${shipped_static}" PARENT_SCOPE)
+	set(target_compiler ${compiler} PARENT_SCOPE)
+	set(target_run "${run}" PARENT_SCOPE)
+endfunction()
+
+# OUT: sets OUT to this machine's Debian architecture.
+function(background_id_native_architecture out)
+	if(NOT DEFINED CACHE{BACKGROUND_ID_NATIVE_ARCHITECTURE})
+		execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE native
+			OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+		set(BACKGROUND_ID_NATIVE_ARCHITECTURE ${native} CACHE INTERNAL "This machine's Debian architecture")
+	endif()
+	set(${out} ${BACKGROUND_ID_NATIVE_ARCHITECTURE} PARENT_SCOPE)
+endfunction()
+
+# VERSION: sets release_source and release_buildinfo to the names of the
+# release's files that are no target's: the source tarball and the build
+# record (SHA256SUMS beside them sums them all).
+function(background_id_release version)
+	set(release_source background-id-${version}.tar.gz PARENT_SCOPE)
+	set(release_buildinfo background-id-${version}.buildinfo PARENT_SCOPE)
+endfunction()

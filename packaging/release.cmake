@@ -1,0 +1,37 @@
+# What tools/release makes, written for it to release-plan in the build
+# folder, one line each:
+#   version VERSION
+#   files SOURCE BUILDINFO           the source tarball and the build record
+#   linux PRESET STATIC MACHINE RPM DEB RPMFILE TARBALL
+#   windows PRESET - MACHINE - ZIP MSI
+#                                    a target that this machine can build:
+#                                    the presets of its builds, its columns of
+#                                    tools/targets, the names of its files
+#   missing COMPILER FILE...         a target whose compiler this machine
+#                                    lacks, and the files it would have had
+# The version is project()'s; the targets and the names of their files come
+# from cmake/targets.cmake. tools/release configures this with the preset
+# release-plan.
+include(${PROJECT_SOURCE_DIR}/cmake/targets.cmake)
+background_id_read_targets()
+background_id_release(${PROJECT_VERSION})
+set(plan "version ${PROJECT_VERSION}\nfiles ${release_source} ${release_buildinfo}\n")
+foreach(name IN LISTS BACKGROUND_ID_TARGETS)
+	background_id_target(${name} ${PROJECT_VERSION})
+	if(target_system STREQUAL "linux")
+		set(files ${target_deb} ${target_rpm_file} ${target_tarball})
+		set(static ${target_shipped_static})
+	else()
+		set(files ${target_zip} ${target_msi})
+		set(static -)
+	endif()
+	find_program(compiler_of_${name} ${target_compiler} NO_CACHE)
+	if(compiler_of_${name})
+		list(JOIN files " " files)
+		string(APPEND plan "${target_system} ${target_shipped} ${static} ${target_machine} ${target_rpm} ${files}\n")
+	else()
+		list(JOIN files " " files)
+		string(APPEND plan "missing ${target_compiler} ${files}\n")
+	endif()
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/release-plan "${plan}")
