@@ -1,0 +1,89 @@
+# What CI's check scripts share; each sources it first. A check script
+# checks one kind of file, with every fact it needs on its command line, so
+# that it runs by hand on a downloaded file as it does in CI. It says what it
+# looks at as it goes, and fails with one line that names what is wrong.
+#
+# A pipe here ends in a grep that reads it all: grep -q stops reading early,
+# and pipefail takes the writer's SIGPIPE for a failure.
+# shellcheck shell=bash
+set -eEuo pipefail
+
+check=$(basename "$0")
+fail() {
+	echo "$check: $*" >&2
+	exit 1
+}
+trap 'echo "$check: \`$BASH_COMMAND\` exited with $?" >&2' ERR
+
+# A folder of the check's own, removed when it ends.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# REQUIRED OPTIONAL ARGUMENT...: what a check script is told, as --NAME VALUE
+# (or --NAME=VALUE) options, each into the variable of that name (dashes as
+# underscores), which the script sets to its default first; REQUIRED and
+# OPTIONAL name them, separated by spaces, and each of REQUIRED must be
+# given. The other arguments are left in `arguments`.
+arguments=()
+options() {
+	local required=$1 names=" $1 $2 " name value
+	shift 2
+	while (($# > 0)); do
+		case $1 in
+		--*)
+			name=${1#--} value=
+			if [[ $name == *=* ]]; then
+				value=${name#*=} name=${name%%=*}
+			else
+				(($# >= 2)) || fail "--$name needs a value"
+				value=$2
+				shift
+			fi
+			[[ $names == *" $name "* ]] || fail "no option --$name; the options:$names"
+			printf -v "${name//-/_}" '%s' "$value"
+			;;
+		*) arguments+=("$1") ;;
+		esac
+		shift
+	done
+	for name in $required; do
+		value=${name//-/_}
+		[ -n "${!value}" ] || fail "--$name is needed"
+	done
+}
+
+step() { printf '\n== %s\n' "$*"; }
+
+# TESTS PROGRAM [LAUNCHER...]: the program tests (the test program TESTS)
+# against PROGRAM, started by LAUNCHER, and again with an empty environment.
+program_tests() {
+	local tests=$1 program=$2
+	shift 2
+	echo "program tests: $program${*:+ under $*}"
+	BACKGROUND_ID_PROGRAM=$program BACKGROUND_ID_LAUNCHER="$*" "$tests" --gtest_brief=1
+	env -i BACKGROUND_ID_PROGRAM="$program" BACKGROUND_ID_LAUNCHER="$*" "$tests" \
+		--gtest_brief=1 >"$work/env-i.log" || {
+		cat "$work/env-i.log"
+		fail "the program tests of $program failed with an empty environment"
+	}
+	echo "and with env -i: passed"
+}
+
+# FILE: the word size, byte order and machine that `file` names for it.
+machine_of() {
+	file -b "$1" | sed -E 's/^(ELF [0-9]+-bit [LM]SB) [^,]*, ([^,]*),.*/\1 \2/'
+}
+
+# BINARY: hardening-check's five checks that Debian 12's toolchain can pass.
+# Debian 12's C start-up files carry no control-flow marks, so the linker
+# drops the binary's; Debian 13's hardening-check also asks for ARM's branch
+# protection, which the project does not turn on. (Stack-clash protection is
+# not among its checks that fail: no frame here is large enough to need
+# probes, so it shows as unknown.)
+hardening_check() {
+	local skip=(--nocfprotection) help
+	# (Its --help exits with 1.)
+	help=$(hardening-check --help 2>&1 || true)
+	[[ $help != *--nobranchprotection* ]] || skip+=(--nobranchprotection)
+	hardening-check "${skip[@]}" "$1"
+}
