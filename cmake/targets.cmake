@@ -84,11 +84,13 @@ endfunction()
 
 # NAME VERSION: sets, for the target NAME of the table read above and the
 # release VERSION, in the caller's scope:
-#   target_system, target_triple, target_machine, target_rpm, target_cpus
-#                     its columns
+#   target_system, target_triple, target_machine, target_rpm, target_cpus,
+#   target_about      its columns
 #   target_preset     its release build's preset through its toolchain file
-#                     (linux-NAME, or for Windows NAME), and target_test_preset
-#                     its suite's (PRESET-test)
+#                     (linux-NAME, or for Windows NAME), target_test_preset
+#                     its suite's (PRESET-test, which CI runs for every
+#                     target, this machine's own too), and for Linux
+#                     target_static_preset its static build's (PRESET-static)
 #   target_shipped, target_shipped_static
 #                     the presets of the builds that its release files hold:
 #                     for this machine's own architecture those of its own
@@ -116,6 +118,7 @@ function(background_id_target name version)
 	set(target_machine ${machine} PARENT_SCOPE)
 	set(target_rpm ${rpm} PARENT_SCOPE)
 	set(target_cpus "${BACKGROUND_ID_${name}_CPUS}" PARENT_SCOPE)
+	set(target_about "${BACKGROUND_ID_${name}_ABOUT}" PARENT_SCOPE)
 	background_id_compiler(${triple} compiler)
 	set(run "")
 	if(system STREQUAL "windows")
@@ -126,6 +129,7 @@ function(background_id_target name version)
 		set(target_msi ${prefix}-windows-${machine}.msi PARENT_SCOPE)
 	else()
 		set(preset linux-${name})
+		set(target_static_preset ${preset}-static PARENT_SCOPE)
 		background_id_native_architecture(native)
 		if(name STREQUAL native)
 			set(shipped release)
