@@ -87,3 +87,21 @@ hardening_check() {
 	[[ $help != *--nobranchprotection* ]] || skip+=(--nobranchprotection)
 	hardening-check "${skip[@]}" "$1"
 }
+
+# CHANGELOG VERSION: the versions of CHANGELOG.md's dated entries from
+# VERSION's down to the first, one a line: those that a package's changelog
+# holds.
+changelog_versions() {
+	sed -n 's/^## \[\([^]]*\)\] - [0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}$/\1/p' "$1" | sed -n "/^${2//./\\.}\$/,\$p"
+}
+
+# BINARY: what the ELF program BINARY needs of the libraries, one a line:
+# each library (libc.so.6) and each version of one that it takes
+# (libc.so.6(GLIBC_2.34)), as a package manager names them.
+elf_needs() {
+	readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'
+	readelf -V "$1" | awk '/^Version needs section/ { needs = 1; next }
+		/^Version (definition|symbols) section/ { needs = 0 }
+		needs && / File: / { for (i = 1; i <= NF; i++) if ($i == "File:") file = $(i + 1) }
+		needs && / Name: / { for (i = 1; i <= NF; i++) if ($i == "Name:") print file "(" $(i + 1) ")" }'
+}
