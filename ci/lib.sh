@@ -105,3 +105,13 @@ elf_needs() {
 		needs && / File: / { for (i = 1; i <= NF; i++) if ($i == "File:") file = $(i + 1) }
 		needs && / Name: / { for (i = 1; i <= NF; i++) if ($i == "Name:") print file "(" $(i + 1) ")" }'
 }
+
+# README: the underline of README's title (its first line) is as long as the
+# title.
+underlined() {
+	local title underline
+	title=$(sed -n '1{s/\r$//;p}' "$1")
+	underline=$(sed -n '2{s/\r$//;p}' "$1")
+	[[ $underline =~ ^=+$ && ${#underline} == "${#title}" ]] ||
+		fail "the title of $1 is not underlined to its length"
+}
