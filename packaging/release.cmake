@@ -1,6 +1,8 @@
 # What tools/release makes, written for it to release-plan in the build
 # folder, one line each:
 #   version VERSION
+#   summary TEXT                     the one-line description, for the
+#                                    installers' comment
 #   files SOURCE BUILDINFO           the source tarball and the build record
 #   linux PRESET STATIC MACHINE RPM DEB RPMFILE TARBALL
 #   windows PRESET - MACHINE - ZIP MSI
@@ -15,7 +17,8 @@
 include(${PROJECT_SOURCE_DIR}/cmake/targets.cmake)
 background_id_read_targets()
 background_id_release(${PROJECT_VERSION})
-set(plan "version ${PROJECT_VERSION}\nfiles ${release_source} ${release_buildinfo}\n")
+set(plan "version ${PROJECT_VERSION}\nsummary ${BACKGROUND_ID_SUMMARY}\n")
+string(APPEND plan "files ${release_source} ${release_buildinfo}\n")
 foreach(name IN LISTS BACKGROUND_ID_TARGETS)
 	background_id_target(${name} ${PROJECT_VERSION})
 	if(target_system STREQUAL "linux")
