@@ -97,7 +97,11 @@ endfunction()
 #                     compiler (release and static), for every other Linux
 #                     one linux-NAME and linux-NAME-static; for Windows
 #                     NAME and none
-#   target_compiler   the compiler of the shipped builds
+#   target_compiler   the compiler of the shipped builds, and
+#                     target_compiler_found where it is (empty: this system
+#                     has none, and cannot make the target's files)
+#   target_test_compiler
+#                     the compiler of its suite, and target_test_compiler_found
 #   target_run        what starts their programs here (empty: nothing)
 #   target_libc       the C library of the target, on this machine (Linux)
 #   target_deb, target_rpm_file, target_tarball
@@ -120,6 +124,9 @@ function(background_id_target name version)
 	set(target_cpus "${BACKGROUND_ID_${name}_CPUS}" PARENT_SCOPE)
 	set(target_about "${BACKGROUND_ID_${name}_ABOUT}" PARENT_SCOPE)
 	background_id_compiler(${triple} compiler)
+	set(target_test_compiler ${compiler} PARENT_SCOPE)
+	find_program(test_compiler_found ${compiler} NO_CACHE)
+	set(target_test_compiler_found "${test_compiler_found}" PARENT_SCOPE)
 	set(run "")
 	if(system STREQUAL "windows")
 		set(preset ${name})
@@ -151,6 +158,8 @@ function(background_id_target name version)
 	set(target_shipped ${shipped} PARENT_SCOPE)
 	set(target_shipped_static "${shipped_static}" PARENT_SCOPE)
 	set(target_compiler ${compiler} PARENT_SCOPE)
+	find_program(compiler_found ${compiler} NO_CACHE)
+	set(target_compiler_found "${compiler_found}" PARENT_SCOPE)
 	set(target_run "${run}" PARENT_SCOPE)
 endfunction()
 
