@@ -115,3 +115,12 @@ underlined() {
 	[[ $underline =~ ^=+$ && ${#underline} == "${#title}" ]] ||
 		fail "the title of $1 is not underlined to its length"
 }
+
+# Makes the Wine prefix that WINEPREFIX names, as the Windows test builds do
+# (tests/make-wine-prefix), saying what went wrong when it fails.
+wine_prefix() {
+	"$(dirname "$0")/../tests/make-wine-prefix" wineboot wineserver >"$work/wine-prefix.log" 2>&1 || {
+		cat "$work/wine-prefix.log" >&2
+		fail "the Wine prefix $WINEPREFIX was not made"
+	}
+}
