@@ -106,19 +106,26 @@ elf_needs() {
 		needs && / Name: / { for (i = 1; i <= NF; i++) if ($i == "Name:") print file "(" $(i + 1) ")" }'
 }
 
-# README: the underline of README's title (its first line) is as long as the
-# title.
-underlined() {
+# README: README is for whoever downloaded the file: it tells nothing of
+# building, has no placeholder left, and its title (its first line) is
+# underlined to its length.
+for_receivers() {
 	local title underline
+	! grep -Ei 'apt-get|cmake|qemu|preset|@[A-Z]+@' "$1" ||
+		fail "$1 speaks of building, or has a placeholder left"
 	title=$(sed -n '1{s/\r$//;p}' "$1")
 	underline=$(sed -n '2{s/\r$//;p}' "$1")
 	[[ $underline =~ ^=+$ && ${#underline} == "${#title}" ]] ||
 		fail "the title of $1 is not underlined to its length"
 }
 
-# Makes the Wine prefix that WINEPREFIX names, as the Windows test builds do
-# (tests/make-wine-prefix), saying what went wrong when it fails.
+# ARCH: makes a Wine prefix of ARCH (win32 or win64) in the check's folder,
+# as the Windows test builds do (tests/make-wine-prefix), for every Wine
+# program that the check runs from then on, and stops its server when the
+# check ends; says what went wrong when it fails.
 wine_prefix() {
+	export WINEPREFIX=$work/prefix WINEARCH=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+	trap 'wineserver --kill || true; rm -rf "$work"' EXIT
 	"$(dirname "$0")/../tests/make-wine-prefix" wineboot wineserver >"$work/wine-prefix.log" 2>&1 || {
 		cat "$work/wine-prefix.log" >&2
 		fail "the Wine prefix $WINEPREFIX was not made"
