@@ -7,9 +7,6 @@
 # `cpack -G DEB` in a build folder) builds the Debian package, `cpack -G RPM`
 # the RPM package.
 
-set(BACKGROUND_ID_MAINTAINER "background-id maintainers <maintainers@background-id.invalid>"
-	CACHE STRING "Maintainer field of the Debian package, packager of the RPM package")
-
 set(man_page ${CMAKE_CURRENT_BINARY_DIR}/background-id.1)
 add_custom_command(OUTPUT ${man_page}.gz
 	COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/src/background-id.1 ${man_page}
@@ -29,13 +26,17 @@ install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT 
 # The packages alone get the copyright file or licence and the changelog,
 # which is made from CHANGELOG.md each time a package is, and not before: a
 # build or an install does not need an entry for its version.
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/changelog.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/changelog.cmake
+	${PROJECT_SOURCE_DIR}/packaging/notices.cmake)
 set(CPACK_BACKGROUND_ID_CHANGELOG ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 set(CPACK_BACKGROUND_ID_MAN_PAGE ${PROJECT_SOURCE_DIR}/src/background-id.1)
 set(CPACK_BACKGROUND_ID_COPYRIGHT ${PROJECT_SOURCE_DIR}/.reuse/dep5)
 set(CPACK_BACKGROUND_ID_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_BACKGROUND_ID_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_BACKGROUND_ID_LICENSEDIR ${CMAKE_INSTALL_DATAROOTDIR}/licenses/${PROJECT_NAME})
+set(CPACK_BACKGROUND_ID_BINDIR ${CMAKE_INSTALL_BINDIR})
+set(CPACK_BACKGROUND_ID_SOURCE ${PROJECT_SOURCE_DIR})
+set(CPACK_BACKGROUND_ID_MAP ${BACKGROUND_ID_MAP})
 
 set(CPACK_PACKAGE_CONTACT "${BACKGROUND_ID_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION "background-id reads the finest timer the machine has once, turns
@@ -83,7 +84,8 @@ set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/System")
 set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
-set(CPACK_RPM_USER_FILELIST "%license /usr/${CPACK_BACKGROUND_ID_LICENSEDIR}/LICENSE")
+set(CPACK_RPM_USER_FILELIST "%license /usr/${CPACK_BACKGROUND_ID_LICENSEDIR}/LICENSE"
+	"%license /usr/${CPACK_BACKGROUND_ID_LICENSEDIR}/THIRD-PARTY-NOTICES")
 # Folders that the system's own packages own.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1
 	/usr/share/licenses)

@@ -3,6 +3,8 @@
 #   version VERSION
 #   summary TEXT                     the one-line description, for the
 #                                    installers' comment
+#   maintainer NAME <ADDRESS>        who answers for the release, for the
+#                                    notices of third-party code
 #   files SOURCE BUILDINFO           the source tarball and the build record
 #   linux PRESET STATIC MACHINE RPM DEB RPMFILE TARBALL
 #   windows PRESET - MACHINE - ZIP MSI
@@ -18,6 +20,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/targets.cmake)
 background_id_read_targets()
 background_id_release(${PROJECT_VERSION})
 set(plan "version ${PROJECT_VERSION}\nsummary ${BACKGROUND_ID_SUMMARY}\n")
+string(APPEND plan "maintainer ${BACKGROUND_ID_MAINTAINER}\n")
 string(APPEND plan "files ${release_source} ${release_buildinfo}\n")
 foreach(name IN LISTS BACKGROUND_ID_TARGETS)
 	background_id_target(${name} ${PROJECT_VERSION})

@@ -1,0 +1,29 @@
+# The notices of the third-party code in the package's program, which CPack
+# runs before it packs a Debian or RPM package (after changelog.cmake): what
+# the linker's map of the program says went into it (packaging/linked), as
+# packaging/notices writes it, with each package's copyright file and the
+# licence texts it refers to. The Debian package gets them, compressed as
+# Debian's tools compress documents, beside its copyright file, as
+# THIRD-PARTY-NOTICES.gz; the RPM package as a second licence file,
+# THIRD-PARTY-NOTICES, beside LICENSE.
+cmake_minimum_required(VERSION 3.25)
+
+set(root ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
+set(packaging ${CPACK_BACKGROUND_ID_SOURCE}/packaging)
+if(CPACK_GENERATOR STREQUAL "RPM")
+	set(notices ${root}/${CPACK_BACKGROUND_ID_LICENSEDIR}/THIRD-PARTY-NOTICES)
+else()
+	set(notices ${root}/${CPACK_BACKGROUND_ID_DOCDIR}/THIRD-PARTY-NOTICES)
+endif()
+get_filename_component(folder ${notices} DIRECTORY)
+file(MAKE_DIRECTORY ${folder})
+execute_process(COMMAND ${packaging}/linked ${CPACK_BACKGROUND_ID_MAP} ${CPACK_BACKGROUND_ID_COPYRIGHT}
+	OUTPUT_FILE ${CPACK_TOPLEVEL_DIRECTORY}/linked COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${packaging}/notices ${CPACK_TOPLEVEL_DIRECTORY}/linked
+	/usr/${CPACK_BACKGROUND_ID_BINDIR}/background-id
+	"Third-party code in the background-id ${CPACK_PACKAGE_VERSION} package" "${CPACK_PACKAGE_CONTACT}"
+	OUTPUT_FILE ${notices} COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${CPACK_TOPLEVEL_DIRECTORY}/linked)
+if(NOT CPACK_GENERATOR STREQUAL "RPM")
+	execute_process(COMMAND gzip -9nf ${notices} COMMAND_ERROR_IS_FATAL ANY)
+endif()
