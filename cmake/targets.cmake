@@ -185,10 +185,12 @@ function(background_id_native_architecture out)
 	set(${out} ${BACKGROUND_ID_NATIVE_ARCHITECTURE} PARENT_SCOPE)
 endfunction()
 
-# VERSION: sets release_source and release_buildinfo to the names of the
-# release's files that are no target's: the source tarball and the build
-# record (SHA256SUMS beside them sums them all).
+# VERSION: sets release_source, release_buildinfo and release_bom to the
+# names of the release's files that are no target's: the source tarball, the
+# build record and the bill of materials (SHA256SUMS beside them sums them
+# all).
 function(background_id_release version)
 	set(release_source background-id-${version}.tar.gz PARENT_SCOPE)
 	set(release_buildinfo background-id-${version}.buildinfo PARENT_SCOPE)
+	set(release_bom background-id-${version}.cdx.json PARENT_SCOPE)
 endfunction()

@@ -5,7 +5,8 @@
 #                                    installers' comment
 #   maintainer NAME <ADDRESS>        who answers for the release, for the
 #                                    notices of third-party code
-#   files SOURCE BUILDINFO           the source tarball and the build record
+#   files SOURCE BUILDINFO BOM       the source tarball, the build record
+#                                    and the bill of materials
 #   linux PRESET STATIC MACHINE RPM DEB RPMFILE TARBALL
 #   windows PRESET - MACHINE - ZIP MSI
 #                                    a target that this machine can build:
@@ -21,7 +22,7 @@ background_id_read_targets()
 background_id_release(${PROJECT_VERSION})
 set(plan "version ${PROJECT_VERSION}\nsummary ${BACKGROUND_ID_SUMMARY}\n")
 string(APPEND plan "maintainer ${BACKGROUND_ID_MAINTAINER}\n")
-string(APPEND plan "files ${release_source} ${release_buildinfo}\n")
+string(APPEND plan "files ${release_source} ${release_buildinfo} ${release_bom}\n")
 foreach(name IN LISTS BACKGROUND_ID_TARGETS)
 	background_id_target(${name} ${PROJECT_VERSION})
 	set(static ${target_shipped_static})
