@@ -131,3 +131,29 @@ wine_prefix() {
 		fail "the Wine prefix $WINEPREFIX was not made"
 	}
 }
+
+# FILE TEXT: FILE holds the lines of the file TEXT, one after the other (a
+# CR at a line's end aside).
+holds_text() {
+	awk 'NR == FNR { want[++n] = $0; next }
+		{ sub(/\r$/, "") }
+		$0 == want[k + 1] { if (++k == n) { found = 1; exit } next }
+		{ k = ($0 == want[1]) }
+		END { exit !found }' "$2" "$1"
+}
+
+# NOTICES LIBRARY: the notices of third-party code NOTICES name the Debian
+# package that holds the library file LIBRARY, at its version, with its
+# licence, and hold its copyright file whole; says which.
+names_package() {
+	local package version licence
+	package=$(dpkg -S "$(realpath "$2")" | sed -n '1s/: .*//p')
+	package=${package%:*}
+	[ -n "$package" ] || fail "no Debian package holds $2"
+	# shellcheck disable=SC2016 # dpkg-query's field
+	version=$(dpkg-query -W -f='${Version}' "$package")
+	licence=$(tr -d '\r' <"$1" | sed -n "/^$package ${version//./\\.}, a package of Debian\$/{n;s/^    licence: //p;q}")
+	[ -n "$licence" ] || fail "$1 does not name $package $version, which holds $(basename "$2"), with its licence"
+	holds_text "$1" "/usr/share/doc/$package/copyright" || fail "$1 lacks the copyright file of $package"
+	echo "$package $version, $licence: named, with its copyright file"
+}
