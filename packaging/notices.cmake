@@ -4,8 +4,10 @@
 # packaging/notices writes it, with each package's copyright file and the
 # licence texts it refers to. The Debian package gets them, compressed as
 # Debian's tools compress documents, beside its copyright file, as
-# THIRD-PARTY-NOTICES.gz; the RPM package as a second licence file,
-# THIRD-PARTY-NOTICES, beside LICENSE.
+# THIRD-PARTY-NOTICES.gz, and its copyright file (the project's own, which
+# changelog.cmake put there) names those packages and points to them
+# (packaging/copyright); the RPM package gets them as a second licence
+# file, THIRD-PARTY-NOTICES, beside LICENSE.
 cmake_minimum_required(VERSION 3.25)
 
 set(root ${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
@@ -23,7 +25,10 @@ execute_process(COMMAND ${packaging}/notices ${CPACK_TOPLEVEL_DIRECTORY}/linked
 	/usr/${CPACK_BACKGROUND_ID_BINDIR}/background-id
 	"Third-party code in the background-id ${CPACK_PACKAGE_VERSION} package" "${CPACK_PACKAGE_CONTACT}"
 	OUTPUT_FILE ${notices} COMMAND_ERROR_IS_FATAL ANY)
-file(REMOVE ${CPACK_TOPLEVEL_DIRECTORY}/linked)
 if(NOT CPACK_GENERATOR STREQUAL "RPM")
 	execute_process(COMMAND gzip -9nf ${notices} COMMAND_ERROR_IS_FATAL ANY)
+	execute_process(COMMAND ${packaging}/copyright ${CPACK_TOPLEVEL_DIRECTORY}/linked
+		${CPACK_BACKGROUND_ID_COPYRIGHT} /usr/${CPACK_BACKGROUND_ID_BINDIR}/background-id
+		OUTPUT_FILE ${folder}/copyright COMMAND_ERROR_IS_FATAL ANY)
 endif()
+file(REMOVE ${CPACK_TOPLEVEL_DIRECTORY}/linked)
