@@ -152,7 +152,8 @@ names_package() {
 	[ -n "$package" ] || fail "no Debian package holds $2"
 	# shellcheck disable=SC2016 # dpkg-query's field
 	version=$(dpkg-query -W -f='${Version}' "$package")
-	licence=$(tr -d '\r' <"$1" | sed -n "/^$package ${version//./\\.}, a package of Debian\$/{n;s/^    licence: //p;q}")
+	tr -d '\r' <"$1" >"$work/names_package"
+	licence=$(sed -n "/^$package ${version//./\\.}, a package of Debian\$/{n;s/^    licence: //p;}" "$work/names_package")
 	[ -n "$licence" ] || fail "$1 does not name $package $version, which holds $(basename "$2"), with its licence"
 	holds_text "$1" "/usr/share/doc/$package/copyright" || fail "$1 lacks the copyright file of $package"
 	echo "$package $version, $licence: named, with its copyright file"
