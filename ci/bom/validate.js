@@ -30,7 +30,8 @@ function expressions(node, found) {
   return found;
 }
 
-const validator = new CDX.Validation.JsonStrictValidator(CDX.Spec.Version.v1dot6);
+// The format's version 1.6, as the library names it.
+const validator = new CDX.Validation.JsonStrictValidator('1.6');
 validator.validate(text).then((errors) => {
   if (errors !== null) {
     console.error(`${path} is not valid CycloneDX 1.6 JSON: ${JSON.stringify(errors, null, 1)}`);
