@@ -158,3 +158,25 @@ names_package() {
 	holds_text "$1" "/usr/share/doc/$package/copyright" || fail "$1 lacks the copyright file of $package"
 	echo "$package $version, $licence: named, with its copyright file"
 }
+
+# EXE VERSION: the version details of the Windows program EXE give VERSION
+# exactly: in the FileVersion and ProductVersion strings, and in the numeric
+# file and product versions that Windows shows (VS_FIXEDFILEINFO, after its
+# signature 0xFEEF04BD: its layout's version, then the file's and the
+# product's, each as MAJOR.MINOR and PATCH.0).
+windows_versions() {
+	local major minor patch key value
+	IFS=. read -r major minor patch <<<"$2"
+	printf '%08x\n' $(((major << 16) | minor)) $((patch << 16)) $(((major << 16) | minor)) $((patch << 16)) \
+		>"$work/versions.want"
+	wrestool -x --raw --type=16 --name=1 "$1" | od -An -v -tx4 -w4 --endian=little | tr -d ' ' |
+		sed -n '/^feef04bd$/{n;n;N;N;N;p;q}' >"$work/versions.found"
+	echo "numeric versions: $(paste -sd ' ' "$work/versions.found")"
+	diff "$work/versions.want" "$work/versions.found" >/dev/null || fail "the numeric versions of $1 are not $2's"
+	for key in FileVersion ProductVersion; do
+		# (The value is the string after its key.)
+		value=$(strings -el "$1" | sed -n "/^$key\$/{n;p;q}")
+		echo "$key: $value"
+		[ "$value" = "$2" ] || fail "the $key of $1 is $value, not $2"
+	done
+}
