@@ -2,6 +2,8 @@
 
 #include "timer_services.h"
 
+#include <algorithm>
+
 TimerRecording recording;
 
 BOOL QueryPerformanceFrequency(LARGE_INTEGER *frequency)
@@ -21,17 +23,25 @@ BOOL QueryPerformanceCounter(LARGE_INTEGER *count)
 MMRESULT timeBeginPeriod(UINT period)
 {
 	recording.calls.push_back("timeBeginPeriod(" + std::to_string(period) + ")");
+	recording.requests.push_back(period);
 	return TIMERR_NOERROR;
 }
 
 DWORD timeGetTime()
 {
 	recording.calls.emplace_back("timeGetTime");
+	recording.requestsAtRead = recording.requests;
 	return recording.milliseconds;
 }
 
 MMRESULT timeEndPeriod(UINT period)
 {
 	recording.calls.push_back("timeEndPeriod(" + std::to_string(period) + ")");
+	// Windows ends a request only with the period it was made with.
+	const auto request = std::find(recording.requests.begin(), recording.requests.end(), period);
+	if (request == recording.requests.end()) {
+		return TIMERR_NOCANDO;
+	}
+	recording.requests.erase(request);
 	return TIMERR_NOERROR;
 }

@@ -39,7 +39,7 @@ TEST(SampleTick, ReadsTheCounterOrFallsBackToMilliseconds)
 		{"milliseconds, zero", false, 5, 0, 0, millisecondPath},
 	};
 	for (const Case &c : cases) {
-		recording = TimerRecording{c.counterPresent, c.count, c.milliseconds, {}};
+		recording = TimerRecording{c.counterPresent, c.count, c.milliseconds, {}, {}, {}};
 		EXPECT_EQ(sampleTick(), c.sample) << c.name;
 		EXPECT_EQ(recording.calls, c.calls) << c.name;
 	}
@@ -47,8 +47,19 @@ TEST(SampleTick, ReadsTheCounterOrFallsBackToMilliseconds)
 
 TEST(SampleTick, ReadsTheTimerAfreshOnEachCall)
 {
-	recording = TimerRecording{true, 5, 0, {}};
+	recording = TimerRecording{true, 5, 0, {}, {}, {}};
 	EXPECT_EQ(sampleTick(), 5U);
 	recording.count = 6;
 	EXPECT_EQ(sampleTick(), 6U);
+}
+
+// The fallback as the timer sees it, rather than as a list of calls: the
+// millisecond timer is read while a request for 1 ms is in force, and no
+// request is left once the sample is taken.
+TEST(SampleTick, ReadsMillisecondsUnderA1MsRequestThatItEnds)
+{
+	recording = TimerRecording{false, 5, 42, {}, {}, {}};
+	EXPECT_EQ(sampleTick(), 42U);
+	EXPECT_EQ(recording.requestsAtRead, std::vector<UINT>{1});
+	EXPECT_TRUE(recording.requests.empty());
 }
