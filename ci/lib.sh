@@ -180,3 +180,62 @@ windows_versions() {
 		[ "$value" = "$2" ] || fail "the $key of $1 is $value, not $2"
 	done
 }
+
+# FILE LISTING PROGRAM: every entry of LISTING (lines MODE PATH, the mode
+# as `ls -l` writes it, read from the archive FILE itself) has the mode it
+# should: folders drwxr-xr-x, the program PROGRAM (its path as LISTING
+# writes it) -rwxr-xr-x, every other file -rw-r--r--; nothing setuid or
+# setgid, no link; says which entry has which mode otherwise.
+modes_are() {
+	local mode path want
+	[ -s "$2" ] || fail "$1 lists no files"
+	grep -qxF -- "-rwxr-xr-x $3" "$2" || fail "$1 does not hold $3 with the mode -rwxr-xr-x"
+	while read -r mode path; do
+		case $mode in
+		d*) want=drwxr-xr-x ;;
+		*) if [ "$path" = "$3" ]; then want=-rwxr-xr-x; else want=-rw-r--r--; fi ;;
+		esac
+		[ "$mode" = "$want" ] || fail "$1 holds $path with the mode $mode, not $want"
+	done <"$2"
+	echo "modes: $(wc -l <"$2") entries as they should be"
+}
+
+# PROGRAM LIBC KIND: the ELF program PROGRAM is hardened as its own headers
+# and dynamic section say (readelf, apart from hardening-check and lintian),
+# for its KIND: pie (linked with LIBC, the target's shared C library),
+# static-pie or static. Position-independent where KIND says so; a RELRO
+# segment; where it has a dynamic section, BIND_NOW and FLAGS_1 NOW;
+# a stack that cannot run, unless LIBC's own asks for one that can (MIPS's
+# C library does); and for pie, the stack protector's __stack_chk_fail
+# taken from LIBC where LIBC has it. (A static program has no symbols left
+# to show the stack protector: the build's flags show it.)
+elf_hardening() {
+	local program=$1 libc=$2 kind=$3 type want stack libc_stack
+	readelf -hW "$program" >"$work/elf-header"
+	readelf -lW "$program" >"$work/elf-segments"
+	readelf -dW "$program" >"$work/elf-dynamic"
+	type=$(sed -n 's/^ *Type: *\([A-Z]*\) .*/\1/p' "$work/elf-header")
+	case $kind in
+	pie | static-pie) want=DYN ;;
+	static) want=EXEC ;;
+	*) fail "no kind of program $kind (pie, static-pie or static)" ;;
+	esac
+	[ "$type" = "$want" ] || fail "$program is of the ELF type $type, not $want, as a $kind program is"
+	grep -q '^ *GNU_RELRO ' "$work/elf-segments" || fail "$program has no RELRO segment"
+	stack=$(awk '$1 == "GNU_STACK" { print $(NF - 1) }' "$work/elf-segments")
+	libc_stack=$(readelf -lW "$libc" | awk '$1 == "GNU_STACK" { print $(NF - 1) }')
+	[[ $stack == RW || ($stack == RWE && $libc_stack == RWE) ]] ||
+		fail "$program has a stack of the flags ${stack:-(none)}, not RW (its C library's: $libc_stack)"
+	if [ "$kind" = static ]; then
+		grep -q 'There is no dynamic section' "$work/elf-dynamic" || fail "$program, static, has a dynamic section"
+	else
+		grep -Eq '\(FLAGS\) +BIND_NOW( |$)' "$work/elf-dynamic" || fail "$program is not bound at start-up (no BIND_NOW)"
+		grep -Eq '\(FLAGS_1\) +Flags: (.* )?NOW( |$)' "$work/elf-dynamic" || fail "$program has no FLAGS_1 NOW"
+		grep -Eq '\(FLAGS_1\) +Flags: (.* )?PIE( |$)' "$work/elf-dynamic" || fail "$program has no FLAGS_1 PIE"
+	fi
+	if [ "$kind" = pie ] && readelf --dyn-syms -W "$libc" | grep -q ' __stack_chk_fail@@'; then
+		readelf --dyn-syms -W "$program" | grep -q ' UND __stack_chk_fail' ||
+			fail "$program takes no __stack_chk_fail from its C library: it has no stack protector"
+	fi
+	echo "readelf: $kind, $type, RELRO, stack $stack$([ "$kind" = static ] || echo ", BIND_NOW and FLAGS_1 NOW PIE")"
+}
