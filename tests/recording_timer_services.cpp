@@ -38,8 +38,7 @@ MMRESULT timeEndPeriod(UINT period)
 {
 	recording.calls.push_back("timeEndPeriod(" + std::to_string(period) + ")");
 	// Windows ends a request only with the period it was made with.
-	const auto request =
-		std::find(recording.requests.begin(), recording.requests.end(), period);
+	const auto request = std::ranges::find(recording.requests, period);
 	if (request == recording.requests.end()) {
 		return TIMERR_NOCANDO;
 	}
