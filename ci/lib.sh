@@ -60,7 +60,8 @@ program_tests() {
 	local tests=$1 program=$2
 	shift 2
 	echo "program tests: $program${*:+ under $*}"
-	BACKGROUND_ID_PROGRAM=$program BACKGROUND_ID_LAUNCHER="$*" "$tests" --gtest_brief=1
+	BACKGROUND_ID_PROGRAM=$program BACKGROUND_ID_LAUNCHER="$*" "$tests" --gtest_brief=1 ||
+		fail "the program tests of $program${*:+ under $*} failed"
 	env -i BACKGROUND_ID_PROGRAM="$program" BACKGROUND_ID_LAUNCHER="$*" "$tests" \
 		--gtest_brief=1 >"$work/env-i.log" || {
 		cat "$work/env-i.log"
@@ -175,7 +176,7 @@ windows_versions() {
 	diff "$work/versions.want" "$work/versions.found" >/dev/null || fail "the numeric versions of $1 are not $2's"
 	for key in FileVersion ProductVersion; do
 		# (The value is the string after its key.)
-		value=$(strings -el "$1" | sed -n "/^$key\$/{n;p;q}")
+		value=$(strings -el -n 1 "$1" | sed -n "/^$key\$/{n;p;q}")
 		echo "$key: $value"
 		[ "$value" = "$2" ] || fail "the $key of $1 is $value, not $2"
 	done
@@ -189,7 +190,7 @@ windows_versions() {
 modes_are() {
 	local mode path want
 	[ -s "$2" ] || fail "$1 lists no files"
-	grep -qxF -- "-rwxr-xr-x $3" "$2" || fail "$1 does not hold $3 with the mode -rwxr-xr-x"
+	awk -v program="$3" '$2 == program { found = 1 } END { exit !found }' "$2" || fail "$1 does not hold $3"
 	while read -r mode path; do
 		case $mode in
 		d*) want=drwxr-xr-x ;;
