@@ -17,22 +17,38 @@ function(background_id_compiler triple out)
 	endif()
 endfunction()
 
-# TRIPLE OUT: sets OUT to how a program of the Linux triple TRIPLE runs on
-# this machine: qemu-user, named explicitly (qemu names two processors
-# otherwise than GNU does). It is told to take the target's C library from
-# the cross compiler's copy, unless Debian's package of that architecture's
-# C library (libc6:ARCH) is installed, where it finds that one itself. It must
-# not get both: the cross compiler's loader would then load the other copy of
-# the library and fail.
-function(background_id_emulator triple out)
-	string(REGEX MATCH "^[^-]+" cpu ${triple})
-	string(REGEX REPLACE "^i686$" "i386" cpu ${cpu})
-	string(REGEX REPLACE "^powerpc64le$" "ppc64le" cpu ${cpu})
-	# Debian's folder for an architecture's libraries is named by its triple,
-	# but for i686 by i386-linux-gnu.
-	string(REGEX REPLACE "^i686-" "i386-" multiarch ${triple})
-	set(emulator qemu-${cpu})
-	if(NOT EXISTS /usr/lib/${multiarch}/libc.so.6)
+# TRIPLE OUT: sets OUT to the file name of the C library of the Linux triple
+# TRIPLE (libc.so.6; libc.so.6.1 on alpha), as its linker script, libc.so,
+# names it: the cross compiler's copy under /usr/TRIPLE, or this machine's
+# own for its own triple.
+function(background_id_libc_name triple out)
+	set(script /usr/${triple}/lib/libc.so)
+	if(NOT EXISTS ${script})
+		execute_process(COMMAND dpkg-architecture -t ${triple} -q DEB_HOST_MULTIARCH
+			OUTPUT_VARIABLE multiarch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+		set(script /usr/lib/${multiarch}/libc.so)
+	endif()
+	if(NOT EXISTS ${script})
+		set(${out} "" PARENT_SCOPE)
+		return()
+	endif()
+	file(STRINGS ${script} group REGEX "^GROUP")
+	string(REGEX MATCH "/(libc\\.so\\.[0-9.]+) " name "${group}")
+	set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+# TRIPLE EMULATOR OUT: sets OUT to how a program of the Linux triple TRIPLE
+# runs on this machine: qemu-user's program EMULATOR (the row's), named
+# explicitly. It is told to take the target's C library from the cross
+# compiler's copy, unless Debian's package of that architecture's C library
+# (libc6:ARCH) is installed, where it finds that one itself. It must not get
+# both: the cross compiler's loader would then load the other copy of the
+# library and fail.
+function(background_id_emulator triple emulator out)
+	execute_process(COMMAND dpkg-architecture -t ${triple} -q DEB_HOST_MULTIARCH
+		OUTPUT_VARIABLE multiarch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+	background_id_libc_name(${triple} libc)
+	if(NOT libc OR NOT EXISTS /usr/lib/${multiarch}/${libc})
 		list(APPEND emulator -L /usr/${triple})
 	endif()
 	set(${out} "${emulator}" PARENT_SCOPE)
@@ -56,24 +72,55 @@ endfunction()
 
 # Sets BACKGROUND_ID_TARGETS to the names of the rows of tools/targets, in
 # its order, and for each NAME the columns BACKGROUND_ID_<NAME>_SYSTEM,
-# _TRIPLE, _MACHINE, _RPM, _CPUS (a list, empty for none) and _ABOUT.
+# _TRIPLE, _MACHINE, _MAKES (a list), _RPM, _EMULATOR, _CPUS (a list, empty
+# for none) and _ABOUT. A row that does not hold together stops CMake: an
+# unknown kind of file, an RPM architecture without an RPM or the other way
+# round, a Linux row without its emulator.
 function(background_id_read_targets)
 	set(table ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/targets)
 	set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
 	file(STRINGS ${table} rows REGEX "^[^#]")
 	set(names "")
 	foreach(row IN LISTS rows)
-		if(NOT row MATCHES "^([a-z]+) +([a-z0-9-]+) +([a-z0-9_-]+) +([a-z0-9_]+) +([a-z0-9_-]+) +([a-z0-9,-]+) +(.*)$")
-			message(FATAL_ERROR "tools/targets: a row not of seven columns: ${row}")
+		if(NOT row MATCHES "^([a-z]+) +([a-z0-9-]+) +([a-z0-9_-]+) +([a-z0-9_]+) +([a-z,]+) +([a-z0-9_-]+) +([a-z0-9_-]+) +([A-Za-z0-9,-]+) +(.*)$")
+			message(FATAL_ERROR "tools/targets: a row not of nine columns: ${row}")
 		endif()
+		set(system ${CMAKE_MATCH_1})
 		set(name ${CMAKE_MATCH_2})
+		set(rpm ${CMAKE_MATCH_6})
+		set(emulator ${CMAKE_MATCH_7})
+		string(REPLACE "," ";" makes "${CMAKE_MATCH_5}")
+		set(cpus "${CMAKE_MATCH_8}")
+		set(about "${CMAKE_MATCH_9}")
+		if(system STREQUAL "linux")
+			set(kinds deb rpm tarball)
+		else()
+			set(kinds zip msi)
+		endif()
+		foreach(kind IN LISTS makes)
+			if(NOT kind IN_LIST kinds)
+				message(FATAL_ERROR "tools/targets: ${name} makes ${kind}, which is no file of ${system} (${kinds})")
+			endif()
+		endforeach()
+		set(makes_rpm FALSE)
+		if("rpm" IN_LIST makes)
+			set(makes_rpm TRUE)
+		endif()
+		if(makes_rpm AND rpm STREQUAL "-" OR NOT makes_rpm AND NOT rpm STREQUAL "-")
+			message(FATAL_ERROR "tools/targets: ${name} must give an RPM architecture (column rpm) "
+				"exactly when it makes an RPM")
+		endif()
+		if(system STREQUAL "linux" AND emulator STREQUAL "-" OR NOT system STREQUAL "linux" AND NOT emulator STREQUAL "-")
+			message(FATAL_ERROR "tools/targets: ${name} must name qemu-user's program (column emulator) "
+				"exactly when it is a Linux target")
+		endif()
 		list(APPEND names ${name})
-		set(BACKGROUND_ID_${name}_SYSTEM ${CMAKE_MATCH_1} PARENT_SCOPE)
+		set(BACKGROUND_ID_${name}_SYSTEM ${system} PARENT_SCOPE)
 		set(BACKGROUND_ID_${name}_TRIPLE ${CMAKE_MATCH_3} PARENT_SCOPE)
 		set(BACKGROUND_ID_${name}_MACHINE ${CMAKE_MATCH_4} PARENT_SCOPE)
-		set(BACKGROUND_ID_${name}_RPM ${CMAKE_MATCH_5} PARENT_SCOPE)
-		set(cpus "${CMAKE_MATCH_6}")
-		set(about "${CMAKE_MATCH_7}")
+		set(BACKGROUND_ID_${name}_MAKES "${makes}" PARENT_SCOPE)
+		set(BACKGROUND_ID_${name}_RPM ${rpm} PARENT_SCOPE)
+		set(BACKGROUND_ID_${name}_EMULATOR ${emulator} PARENT_SCOPE)
 		string(REPLACE "," ";" cpus "${cpus}")
 		list(REMOVE_ITEM cpus -)
 		set(BACKGROUND_ID_${name}_CPUS "${cpus}" PARENT_SCOPE)
@@ -102,13 +149,15 @@ endfunction()
 #                     has none, and cannot make the target's files)
 #   target_test_compiler
 #                     the compiler of its suite, and target_test_compiler_found
+#   target_emulator   qemu-user's program for its programs (Linux)
 #   target_run        what starts their programs here (empty: nothing)
-#   target_libc       the C library of the target, on this machine (Linux)
-#   target_deb, target_rpm_file, target_tarball
-#                     its Linux release files
-#   target_zip, target_msi
-#                     its Windows release files
-#   target_files      its release files, all of them
+#   target_libc       the C library of the target, on this machine (Linux;
+#                     empty where this machine has none)
+#   target_kinds      the kinds of its release files, as the row's makes
+#                     column lists them (deb rpm tarball, zip msi)
+#   target_file_KIND  the name of its release file of each of those kinds
+#   target_files      its release files, all of them, in that order
+# A file's name must be well formed: no part of it empty or "-".
 function(background_id_target name version)
 	if(NOT DEFINED BACKGROUND_ID_${name}_SYSTEM)
 		message(FATAL_ERROR "tools/targets has no target ${name}")
@@ -117,6 +166,7 @@ function(background_id_target name version)
 	set(triple ${BACKGROUND_ID_${name}_TRIPLE})
 	set(machine ${BACKGROUND_ID_${name}_MACHINE})
 	set(rpm ${BACKGROUND_ID_${name}_RPM})
+	set(kinds ${BACKGROUND_ID_${name}_MAKES})
 	set(prefix background-id-${version})
 	set(target_system ${system} PARENT_SCOPE)
 	set(target_triple ${triple} PARENT_SCOPE)
@@ -124,20 +174,23 @@ function(background_id_target name version)
 	set(target_rpm ${rpm} PARENT_SCOPE)
 	set(target_cpus "${BACKGROUND_ID_${name}_CPUS}" PARENT_SCOPE)
 	set(target_about "${BACKGROUND_ID_${name}_ABOUT}" PARENT_SCOPE)
+	set(target_emulator ${BACKGROUND_ID_${name}_EMULATOR} PARENT_SCOPE)
+	set(target_kinds ${kinds} PARENT_SCOPE)
 	background_id_compiler(${triple} compiler)
 	set(target_test_compiler ${compiler} PARENT_SCOPE)
 	find_program(test_compiler_found ${compiler} NO_CACHE)
 	set(target_test_compiler_found "${test_compiler_found}" PARENT_SCOPE)
 	set(run "")
+	# Each kind's file name.
+	set(file_deb background-id_${version}_${name}.deb)
+	set(file_rpm ${prefix}-1.${rpm}.rpm)
+	set(file_tarball ${prefix}-linux-${machine}.tar.gz)
+	set(file_zip ${prefix}-windows-${machine}.zip)
+	set(file_msi ${prefix}-windows-${machine}.msi)
 	if(system STREQUAL "windows")
 		set(preset ${name})
 		set(shipped ${name})
 		set(shipped_static "")
-		set(zip ${prefix}-windows-${machine}.zip)
-		set(msi ${prefix}-windows-${machine}.msi)
-		set(target_zip ${zip} PARENT_SCOPE)
-		set(target_msi ${msi} PARENT_SCOPE)
-		set(target_files ${zip} ${msi} PARENT_SCOPE)
 	else()
 		set(preset linux-${name})
 		set(target_static_preset ${preset}-static PARENT_SCOPE)
@@ -146,21 +199,34 @@ function(background_id_target name version)
 			set(shipped release)
 			set(shipped_static static)
 			set(compiler ${CMAKE_CXX_COMPILER})
-			set(target_libc /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/libc.so.6 PARENT_SCOPE)
+			# (A script, run by cmake -P, knows no library folder of this
+			# machine.)
+			if(CMAKE_LIBRARY_ARCHITECTURE)
+				background_id_libc_name(${CMAKE_LIBRARY_ARCHITECTURE} libc)
+				set(target_libc /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/${libc} PARENT_SCOPE)
+			endif()
 		else()
 			set(shipped ${preset})
 			set(shipped_static ${preset}-static)
-			background_id_emulator(${triple} run)
-			set(target_libc /usr/${triple}/lib/libc.so.6 PARENT_SCOPE)
+			background_id_emulator(${triple} ${BACKGROUND_ID_${name}_EMULATOR} run)
+			background_id_libc_name(${triple} libc)
+			if(libc)
+				set(target_libc /usr/${triple}/lib/${libc} PARENT_SCOPE)
+			else()
+				set(target_libc "" PARENT_SCOPE)
+			endif()
 		endif()
-		set(deb background-id_${version}_${name}.deb)
-		set(rpm_file ${prefix}-1.${rpm}.rpm)
-		set(tarball ${prefix}-linux-${machine}.tar.gz)
-		set(target_deb ${deb} PARENT_SCOPE)
-		set(target_rpm_file ${rpm_file} PARENT_SCOPE)
-		set(target_tarball ${tarball} PARENT_SCOPE)
-		set(target_files ${deb} ${rpm_file} ${tarball} PARENT_SCOPE)
 	endif()
+	set(files "")
+	foreach(kind IN LISTS kinds)
+		set(file ${file_${kind}})
+		if(file MATCHES "(^|[-_.])-?([-_.]|$)")
+			message(FATAL_ERROR "tools/targets: ${name}'s ${kind} would be named ${file}, which is not well formed")
+		endif()
+		set(target_file_${kind} ${file} PARENT_SCOPE)
+		list(APPEND files ${file})
+	endforeach()
+	set(target_files ${files} PARENT_SCOPE)
 	set(target_preset ${preset} PARENT_SCOPE)
 	set(target_test_preset ${preset}-test PARENT_SCOPE)
 	set(target_shipped ${shipped} PARENT_SCOPE)

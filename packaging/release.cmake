@@ -7,11 +7,14 @@
 #                                    notices of third-party code
 #   files SOURCE BUILDINFO BOM       the source tarball, the build record
 #                                    and the bill of materials
-#   linux PRESET STATIC MACHINE RPM DEB RPMFILE TARBALL
-#   windows PRESET - MACHINE - ZIP MSI
-#                                    a target that this machine can build:
-#                                    the presets of its builds, its columns of
-#                                    tools/targets, the names of its files
+#   linux FIELD=VALUE...             a target that this machine can build,
+#   windows FIELD=VALUE...           as named fields: preset= (its build),
+#                                    static= (its static build, Linux),
+#                                    machine=, rpm-architecture= (where it
+#                                    makes an RPM), and one field for each
+#                                    kind of file that its row makes, with
+#                                    the file's name: deb=, rpm=, tarball=,
+#                                    zip=, msi=
 #   missing COMPILER FILE...         a target whose compiler this machine
 #                                    lacks, and the files it would have had
 # The version is project()'s; the targets and the names of their files come
@@ -25,15 +28,21 @@ string(APPEND plan "maintainer ${BACKGROUND_ID_MAINTAINER}\n")
 string(APPEND plan "files ${release_source} ${release_buildinfo} ${release_bom}\n")
 foreach(name IN LISTS BACKGROUND_ID_TARGETS)
 	background_id_target(${name} ${PROJECT_VERSION})
-	set(static ${target_shipped_static})
-	if(NOT static)
-		set(static -)
-	endif()
-	list(JOIN target_files " " files)
-	if(target_compiler_found)
-		string(APPEND plan "${target_system} ${target_shipped} ${static} ${target_machine} ${target_rpm} ${files}\n")
-	else()
+	if(NOT target_compiler_found)
+		list(JOIN target_files " " files)
 		string(APPEND plan "missing ${target_compiler} ${files}\n")
+		continue()
 	endif()
+	set(line "${target_system} preset=${target_shipped} machine=${target_machine}")
+	if(target_shipped_static)
+		string(APPEND line " static=${target_shipped_static}")
+	endif()
+	if("rpm" IN_LIST target_kinds)
+		string(APPEND line " rpm-architecture=${target_rpm}")
+	endif()
+	foreach(kind IN LISTS target_kinds)
+		string(APPEND line " ${kind}=${target_file_${kind}}")
+	endforeach()
+	string(APPEND plan "${line}\n")
 endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/release-plan "${plan}")
