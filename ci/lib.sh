@@ -75,7 +75,8 @@ machine_of() {
 	file -b "$1" | sed -E 's/^(ELF [0-9]+-bit [LM]SB) [^,]*, ([^,]*),.*/\1 \2/'
 }
 
-# BINARY: hardening-check's five checks that Debian 12's toolchain can pass.
+# BINARY [LIBC]: hardening-check's five checks that Debian 12's toolchain
+# can pass (for the target whose C library is LIBC).
 # Debian 12's C start-up files carry no control-flow marks, so the linker
 # drops the binary's; Debian 13's hardening-check also asks for ARM's branch
 # protection, which the project does not turn on. (Stack-clash protection is
@@ -83,6 +84,12 @@ machine_of() {
 # probes, so it shows as unknown.)
 hardening_check() {
 	local skip=(--nocfprotection) help
+	# Where Debian built the target's own libraries without the stack
+	# protector (GCC has none for hppa: its libresolv.so.2 takes no
+	# __stack_chk_fail), the program has none either.
+	if [ -n "${2-}" ] && ! readelf --dyn-syms -W "$(dirname "$2")/libresolv.so.2" | grep -q ' UND __stack_chk_fail'; then
+		skip+=(--nostackprotector)
+	fi
 	# (Its --help exits with 1.)
 	help=$(hardening-check --help 2>&1 || true)
 	[[ $help != *--nobranchprotection* ]] || skip+=(--nobranchprotection)
@@ -206,10 +213,12 @@ modes_are() {
 # for its KIND: pie (linked with LIBC, the target's shared C library),
 # static-pie or static. Position-independent where KIND says so; a RELRO
 # segment; where it has a dynamic section, BIND_NOW and FLAGS_1 NOW;
-# a stack that cannot run, unless LIBC's own asks for one that can (MIPS's
-# C library does); and for pie, the stack protector's __stack_chk_fail
-# taken from LIBC where LIBC has it. (A static program has no symbols left
-# to show the stack protector: the build's flags show it.)
+# a stack that cannot run, unless LIBC's own is marked otherwise (MIPS's C
+# library asks for one that can); and for pie, the stack protector's __stack_chk_fail
+# taken from LIBC where Debian built the target's own libraries with it
+# (its libresolv.so.2 takes it; GCC has no stack protector for hppa). (A
+# static program has no symbols left to show the stack protector: the
+# build's flags show it.)
 elf_hardening() {
 	local program=$1 libc=$2 kind=$3 type want stack libc_stack
 	readelf -hW "$program" >"$work/elf-header"
@@ -225,8 +234,10 @@ elf_hardening() {
 	grep -q '^ *GNU_RELRO ' "$work/elf-segments" || fail "$program has no RELRO segment"
 	stack=$(awk '$1 == "GNU_STACK" { print $(NF - 1) }' "$work/elf-segments")
 	libc_stack=$(readelf -lW "$libc" | awk '$1 == "GNU_STACK" { print $(NF - 1) }')
-	[[ $stack == RW || ($stack == RWE && $libc_stack == RWE) ]] ||
-		fail "$program has a stack of the flags ${stack:-(none)}, not RW (its C library's: $libc_stack)"
+	# (A C library and its programs with no GNU_STACK at all, as on 64-bit
+	# big-endian POWER, get the stack that the kernel gives such a program.)
+	[[ $stack == RW || $stack == "$libc_stack" ]] ||
+		fail "$program has a stack of the flags ${stack:-(none)}, not RW (its C library's: ${libc_stack:-(none)})"
 	if [ "$kind" = static ]; then
 		grep -q 'There is no dynamic section' "$work/elf-dynamic" || fail "$program, static, has a dynamic section"
 	else
@@ -234,7 +245,7 @@ elf_hardening() {
 		grep -Eq '\(FLAGS_1\) +Flags: (.* )?NOW( |$)' "$work/elf-dynamic" || fail "$program has no FLAGS_1 NOW"
 		grep -Eq '\(FLAGS_1\) +Flags: (.* )?PIE( |$)' "$work/elf-dynamic" || fail "$program has no FLAGS_1 PIE"
 	fi
-	if [ "$kind" = pie ] && readelf --dyn-syms -W "$libc" | grep -q ' __stack_chk_fail@@'; then
+	if [ "$kind" = pie ] && readelf --dyn-syms -W "$(dirname "$libc")/libresolv.so.2" | grep -q ' UND __stack_chk_fail'; then
 		readelf --dyn-syms -W "$program" | grep -q ' UND __stack_chk_fail' ||
 			fail "$program takes no __stack_chk_fail from its C library: it has no stack protector"
 	fi

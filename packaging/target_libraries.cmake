@@ -66,11 +66,22 @@ file(GLOB libgcc ${target_lib}/libgcc_s.so.[0-9])
 get_filename_component(libgcc_name ${libgcc} NAME)
 target_package(${libgcc} libgcc_package)
 file(COPY_FILE ${libgcc} ${target_root}/lib/${libgcc_name})
+# Its symbols file, or where the cross package has none (m68k's and hppa's
+# have only a shlibs file) its shlibs file, with the target's package name.
 execute_process(COMMAND dpkg-query --control-path ${libgcc_package}${cross} symbols
-	OUTPUT_VARIABLE libgcc_symbols OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-file(READ ${libgcc_symbols} libgcc_symbols)
-string(REGEX REPLACE "^${libgcc_name} [^ ]+ " "${libgcc_name} ${libgcc_package} " libgcc_symbols
-	"${libgcc_symbols}")
-file(WRITE ${target_root}/DEBIAN/symbols "${symbols}${libgcc_symbols}")
+	OUTPUT_VARIABLE libgcc_symbols OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(libgcc_symbols)
+	file(READ ${libgcc_symbols} libgcc_symbols)
+	string(REGEX REPLACE "^${libgcc_name} [^ ]+ " "${libgcc_name} ${libgcc_package} " libgcc_symbols
+		"${libgcc_symbols}")
+	string(APPEND symbols "${libgcc_symbols}")
+else()
+	execute_process(COMMAND dpkg-query --control-path ${libgcc_package}${cross} shlibs
+		OUTPUT_VARIABLE libgcc_shlibs OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+	file(READ ${libgcc_shlibs} libgcc_shlibs)
+	string(REGEX REPLACE " [^ :]+:[a-z0-9]+" " ${libgcc_package}" libgcc_shlibs "${libgcc_shlibs}")
+	file(WRITE ${target_root}/DEBIAN/shlibs "${libgcc_shlibs}")
+endif()
+file(WRITE ${target_root}/DEBIAN/symbols "${symbols}")
 
 set(BACKGROUND_ID_TARGET_LIBRARIES ${target_root}/lib)
