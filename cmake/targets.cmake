@@ -6,6 +6,10 @@
 # too, for apt, which runs before any CMake.)
 include_guard(GLOBAL)
 
+# The release of every RPM package (NAME-VERSION-RELEASE.ARCH.rpm): its
+# name, its header and its changelog's entries give it.
+set(BACKGROUND_ID_RPM_RELEASE 1)
+
 # TRIPLE OUT: sets OUT to the C++ compiler of the GNU triple TRIPLE: Debian's
 # cross compiler for Linux, the POSIX-threads MinGW-w64 one for Windows, whose
 # C++ runtime is the complete one.
@@ -183,7 +187,7 @@ function(background_id_target name version)
 	set(run "")
 	# Each kind's file name.
 	set(file_deb background-id_${version}_${name}.deb)
-	set(file_rpm ${prefix}-1.${rpm}.rpm)
+	set(file_rpm ${prefix}-${BACKGROUND_ID_RPM_RELEASE}.${rpm}.rpm)
 	set(file_tarball ${prefix}-linux-${machine}.tar.gz)
 	set(file_zip ${prefix}-windows-${machine}.zip)
 	set(file_msi ${prefix}-windows-${machine}.msi)

@@ -11,6 +11,7 @@
 # licence file. It also runs on its own:
 #   cmake -DCHANGELOG=CHANGELOG.md -DVERSION=1.0.0 -DMAN_PAGE=src/background-id.1
 #         [-DMAINTAINER="NAME <ADDRESS>"] [-DOUTPUT=changelog [-DFORMAT=debian|rpm]]
+#         [-DRPM_RELEASE=N (for the RPM format: the package's release)]
 #         -P packaging/changelog.cmake
 #
 # CHANGELOG.md is read as plain text, so any Markdown in an entry (brackets,
@@ -31,6 +32,7 @@ if(DEFINED CPACK_TEMPORARY_DIRECTORY)
 	if(CPACK_GENERATOR STREQUAL "RPM")
 		set(FORMAT rpm)
 		set(OUTPUT ${CPACK_RPM_CHANGELOG_FILE})
+		set(RPM_RELEASE ${CPACK_RPM_PACKAGE_RELEASE})
 	else()
 		set(FORMAT debian)
 		set(OUTPUT ${root}/${CPACK_BACKGROUND_ID_DOCDIR}/changelog)
@@ -43,6 +45,9 @@ foreach(input CHANGELOG VERSION MAN_PAGE)
 endforeach()
 if(NOT DEFINED FORMAT)
 	set(FORMAT debian)
+endif()
+if(FORMAT STREQUAL "rpm" AND NOT DEFINED RPM_RELEASE)
+	message(FATAL_ERROR "changelog.cmake needs -DRPM_RELEASE=... for the RPM format")
 endif()
 
 # Appends the entry read so far to both changelogs, when it is taken. A
@@ -61,7 +66,7 @@ macro(end_entry)
 			OUTPUT_VARIABLE rpm_date OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 		string(APPEND debian "${separator}background-id (${entry_version}) unstable; urgency=medium\n\n"
 			"${entry_debian}\n -- ${MAINTAINER}  ${debian_date}\n")
-		string(APPEND rpm "${separator}* ${rpm_date} ${MAINTAINER} - ${entry_version}-1\n${entry_rpm}")
+		string(APPEND rpm "${separator}* ${rpm_date} ${MAINTAINER} - ${entry_version}-${RPM_RELEASE}\n${entry_rpm}")
 		set(separator "\n")
 	endif()
 	set(entry_debian "")

@@ -67,7 +67,7 @@ if(CMAKE_CROSSCOMPILING AND DPKG_ARCHITECTURE)
 endif()
 set(CPACK_STRIP_FILES ON)
 
-# The RPM package, named as rpm names it (NAME-VERSION-1.ARCH.rpm). The
+# The RPM package, named as rpm names it (NAME-VERSION-RELEASE.ARCH.rpm). The
 # architecture is this machine's unless CPACK_RPM_PACKAGE_ARCHITECTURE is
 # given (cpack -D), as tools/release does from tools/targets. rpm works out
 # Requires from the binary. Its own post-install steps are turned off: the
@@ -80,7 +80,8 @@ set(CPACK_PACKAGE_VENDOR "the background-id authors")
 set(CPACK_RPM_PACKAGE_SUMMARY "${BACKGROUND_ID_SUMMARY}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-set(CPACK_RPM_PACKAGE_RELEASE 1)
+include(${PROJECT_SOURCE_DIR}/cmake/targets.cmake)
+set(CPACK_RPM_PACKAGE_RELEASE ${BACKGROUND_ID_RPM_RELEASE})
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/System")
 set(CPACK_PACKAGE_RELOCATABLE OFF)

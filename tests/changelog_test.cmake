@@ -20,7 +20,7 @@ function(make_changelog version)
 	execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${WORK}/CHANGELOG.md
 		-DVERSION=${version} -DMAN_PAGE=${WORK}/background-id.1
 		"-DMAINTAINER=Someone <someone@example.org>" -DOUTPUT=${WORK}/changelog
-		-DFORMAT=${format} -P ${SOURCE_DIR}/packaging/changelog.cmake
+		-DFORMAT=${format} -DRPM_RELEASE=1 -P ${SOURCE_DIR}/packaging/changelog.cmake
 		RESULT_VARIABLE result ERROR_VARIABLE errors)
 	set(written "")
 	if(EXISTS ${WORK}/changelog)
