@@ -84,10 +84,8 @@ machine_of() {
 # probes, so it shows as unknown.)
 hardening_check() {
 	local skip=(--nocfprotection) help
-	# Where Debian built the target's own libraries without the stack
-	# protector (GCC has none for hppa: its libresolv.so.2 takes no
-	# __stack_chk_fail), the program has none either.
-	if [ -n "${2-}" ] && ! readelf --dyn-syms -W "$(dirname "$2")/libresolv.so.2" | grep -q ' UND __stack_chk_fail'; then
+	# (Where the target has no stack protector, the program has none either.)
+	if [ -n "${2-}" ] && ! stack_protected "$2"; then
 		skip+=(--nostackprotector)
 	fi
 	# (Its --help exits with 1.)
@@ -182,11 +180,23 @@ windows_versions() {
 	echo "numeric versions: $(paste -sd ' ' "$work/versions.found")"
 	diff "$work/versions.want" "$work/versions.found" >/dev/null || fail "the numeric versions of $1 are not $2's"
 	for key in FileVersion ProductVersion; do
-		# (The value is the string after its key.)
-		value=$(strings -el -n 1 "$1" | sed -n "/^$key\$/{n;p;q}")
+		value=$(version_detail "$1" "$key")
 		echo "$key: $value"
 		[ "$value" = "$2" ] || fail "the $key of $1 is $value, not $2"
 	done
+}
+
+# LIBC: Debian built the target's own libraries, those beside its C library
+# LIBC, with the stack protector: its libresolv.so.2 takes __stack_chk_fail
+# (GCC has no stack protector for hppa).
+stack_protected() {
+	readelf --dyn-syms -W "$(dirname "$1")/libresolv.so.2" | grep ' UND __stack_chk_fail' >/dev/null
+}
+
+# EXE KEY: the value that the version details of the Windows program EXE
+# give KEY (the string after it; strings of one character too).
+version_detail() {
+	strings -el -n 1 "$1" | sed -n "/^$2\$/{n;p;q}"
 }
 
 # FILE LISTING PROGRAM: every entry of LISTING (lines MODE PATH, the mode
@@ -215,9 +225,8 @@ modes_are() {
 # segment; where it has a dynamic section, BIND_NOW and FLAGS_1 NOW;
 # a stack that cannot run, unless LIBC's own is marked otherwise (MIPS's C
 # library asks for one that can); and for pie, the stack protector's __stack_chk_fail
-# taken from LIBC where Debian built the target's own libraries with it
-# (its libresolv.so.2 takes it; GCC has no stack protector for hppa). (A
-# static program has no symbols left to show the stack protector: the
+# taken from LIBC where the target has it (stack_protected). (A static
+# program has no symbols left to show the stack protector: the
 # build's flags show it.)
 elf_hardening() {
 	local program=$1 libc=$2 kind=$3 type want stack libc_stack
@@ -245,8 +254,8 @@ elf_hardening() {
 		grep -Eq '\(FLAGS_1\) +Flags: (.* )?NOW( |$)' "$work/elf-dynamic" || fail "$program has no FLAGS_1 NOW"
 		grep -Eq '\(FLAGS_1\) +Flags: (.* )?PIE( |$)' "$work/elf-dynamic" || fail "$program has no FLAGS_1 PIE"
 	fi
-	if [ "$kind" = pie ] && readelf --dyn-syms -W "$(dirname "$libc")/libresolv.so.2" | grep -q ' UND __stack_chk_fail'; then
-		readelf --dyn-syms -W "$program" | grep -q ' UND __stack_chk_fail' ||
+	if [ "$kind" = pie ] && stack_protected "$libc"; then
+		readelf --dyn-syms -W "$program" | grep ' UND __stack_chk_fail' >/dev/null ||
 			fail "$program takes no __stack_chk_fail from its C library: it has no stack protector"
 	fi
 	echo "readelf: $kind, $type, RELRO, stack $stack$([ "$kind" = static ] || echo ", BIND_NOW and FLAGS_1 NOW PIE")"

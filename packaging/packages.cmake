@@ -7,6 +7,10 @@
 # `cpack -G DEB` in a build folder) builds the Debian package, `cpack -G RPM`
 # the RPM package.
 
+# (The RPM release, and the C library's name for another architecture's
+# package.)
+include(${PROJECT_SOURCE_DIR}/cmake/targets.cmake)
+
 set(man_page ${CMAKE_CURRENT_BINARY_DIR}/background-id.1)
 add_custom_command(OUTPUT ${man_page}.gz
 	COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/src/background-id.1 ${man_page}
@@ -80,7 +84,6 @@ set(CPACK_PACKAGE_VENDOR "the background-id authors")
 set(CPACK_RPM_PACKAGE_SUMMARY "${BACKGROUND_ID_SUMMARY}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-include(${PROJECT_SOURCE_DIR}/cmake/targets.cmake)
 set(CPACK_RPM_PACKAGE_RELEASE ${BACKGROUND_ID_RPM_RELEASE})
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_RPM_PACKAGE_GROUP "Applications/System")

@@ -24,7 +24,6 @@
 # of each is the cross package that holds it, without its -ARCH-cross.
 #
 # Sets BACKGROUND_ID_TARGET_LIBRARIES to the folder's library directory.
-include(${PROJECT_SOURCE_DIR}/cmake/targets.cmake)
 
 set(target_root ${CMAKE_BINARY_DIR}/target-libraries)
 set(target_lib /usr/${BACKGROUND_ID_TRIPLE}/lib)
