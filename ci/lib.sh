@@ -260,3 +260,25 @@ elf_hardening() {
 	fi
 	echo "readelf: $kind, $type, RELRO, stack $stack$([ "$kind" = static ] || echo ", BIND_NOW and FLAGS_1 NOW PIE")"
 }
+
+# FOLDER WHAT: the one background-id.exe under FOLDER, which holds WHAT's
+# files.
+program_in() {
+	local programs
+	mapfile -t programs < <(find "$1" -name background-id.exe)
+	((${#programs[@]} == 1)) || fail "$2 holds no background-id.exe, or more than one"
+	echo "${programs[0]}"
+}
+
+# FILE NAME CA [OPTION...]: osslsigncode verify, with OPTIONs, takes the
+# Authenticode signature of FILE, known as NAME, for one made with a
+# certificate that the authority CA issued, and with a SHA-256 digest. Its
+# report is left in $work/verify.
+authenticode_verified() {
+	osslsigncode verify -CAfile "$3" "${@:4}" -in "$1" >"$work/verify" 2>&1 || {
+		cat "$work/verify"
+		fail "osslsigncode does not take the signature of $2"
+	}
+	grep -E '^Message digest algorithm *: SHA256$' "$work/verify" >/dev/null ||
+		fail "$2 is not signed with a SHA-256 digest"
+}
