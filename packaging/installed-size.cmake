@@ -8,6 +8,7 @@
 # regular file's size in KiB, rounded up, and 1 KiB for each other entry.
 # (Its files' times are SOURCE_DATE_EPOCH where that is set, as the
 # release sets it.)
+include(${CPACK_BACKGROUND_ID_SOURCE}/packaging/modes.cmake)
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
 	if(NOT package MATCHES "\\.deb$")
 		continue()
@@ -15,6 +16,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
 	set(root ${CPACK_TOPLEVEL_DIRECTORY}/installed-size)
 	file(REMOVE_RECURSE ${root})
 	execute_process(COMMAND dpkg-deb --raw-extract ${package} ${root} COMMAND_ERROR_IS_FATAL ANY)
+	# (Unpacked with this user's umask: the modes again.)
+	background_id_modes(${root} ${CPACK_PACKAGING_INSTALL_PREFIX}/${CPACK_BACKGROUND_ID_BINDIR}/background-id)
 	file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
 	set(size 0)
 	foreach(entry IN LISTS entries)

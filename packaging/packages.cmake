@@ -31,7 +31,7 @@ install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT 
 # which is made from CHANGELOG.md each time a package is, and not before: a
 # build or an install does not need an entry for its version.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/changelog.cmake
-	${PROJECT_SOURCE_DIR}/packaging/notices.cmake)
+	${PROJECT_SOURCE_DIR}/packaging/notices.cmake ${PROJECT_SOURCE_DIR}/packaging/settle.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/installed-size.cmake)
 set(CPACK_BACKGROUND_ID_CHANGELOG ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 set(CPACK_BACKGROUND_ID_MAN_PAGE ${PROJECT_SOURCE_DIR}/src/background-id.1)
