@@ -282,3 +282,17 @@ authenticode_verified() {
 	grep -E '^Message digest algorithm *: SHA256$' "$work/verify" >/dev/null ||
 		fail "$2 is not signed with a SHA-256 digest"
 }
+
+# FILE NAME: that every OpenPGP signature of FILE, known as NAME, detached
+# or in clear text, has a digest of SHA-256 or stronger, by its signature
+# packets' algorithm (RFC 4880's numbers: 8 SHA-256, 9 SHA-384, 10 SHA-512;
+# 2 is SHA-1).
+openpgp_digest_strong() {
+	local digests
+	sed -n '/^-----BEGIN PGP SIGNATURE-----$/,/^-----END PGP SIGNATURE-----$/p' "$1" >"$work/signature.asc"
+	digests=$(gpg --batch --list-packets "$work/signature.asc" 2>/dev/null |
+		sed -n 's/.*digest algo \([0-9]*\).*/\1/p' | sort -u | paste -sd ' ')
+	echo "$2: the digest algorithm ${digests:-none} (RFC 4880's number)"
+	[[ $digests =~ ^(8|9|10)$ ]] ||
+		fail "$2 is signed with the digest algorithm ${digests:-(none)}, not SHA-256 or stronger"
+}
