@@ -134,9 +134,11 @@ function(background_id_read_targets)
 endfunction()
 
 # NAME VERSION: sets, for the target NAME of the table read above and the
-# release VERSION, in the caller's scope:
+# release VERSION, in the caller's scope, what the row and the rules make
+# of it (no program of this machine is looked for: background_id_tools):
 #   target_system, target_triple, target_machine, target_rpm, target_cpus,
-#   target_about      its columns
+#   target_about, target_emulator
+#                     its columns
 #   target_preset     its release build's preset through its toolchain file
 #                     (linux-NAME, or for Windows NAME), target_test_preset
 #                     its suite's (PRESET-test, which CI runs for every
@@ -148,15 +150,6 @@ endfunction()
 #                     compiler (release and static), for every other Linux
 #                     one linux-NAME and linux-NAME-static; for Windows
 #                     NAME and none
-#   target_compiler   the compiler of the shipped builds, and
-#                     target_compiler_found where it is (empty: this system
-#                     has none, and cannot make the target's files)
-#   target_test_compiler
-#                     the compiler of its suite, and target_test_compiler_found
-#   target_emulator   qemu-user's program for its programs (Linux)
-#   target_run        what starts their programs here (empty: nothing)
-#   target_libc       the C library of the target, on this machine (Linux;
-#                     empty where this machine has none)
 #   target_kinds      the kinds of its release files, as the row's makes
 #                     column lists them (deb rpm tarball, zip msi)
 #   target_file_KIND  the name of its release file of each of those kinds
@@ -167,24 +160,18 @@ function(background_id_target name version)
 		message(FATAL_ERROR "tools/targets has no target ${name}")
 	endif()
 	set(system ${BACKGROUND_ID_${name}_SYSTEM})
-	set(triple ${BACKGROUND_ID_${name}_TRIPLE})
 	set(machine ${BACKGROUND_ID_${name}_MACHINE})
 	set(rpm ${BACKGROUND_ID_${name}_RPM})
 	set(kinds ${BACKGROUND_ID_${name}_MAKES})
 	set(prefix background-id-${version})
 	set(target_system ${system} PARENT_SCOPE)
-	set(target_triple ${triple} PARENT_SCOPE)
+	set(target_triple ${BACKGROUND_ID_${name}_TRIPLE} PARENT_SCOPE)
 	set(target_machine ${machine} PARENT_SCOPE)
 	set(target_rpm ${rpm} PARENT_SCOPE)
 	set(target_cpus "${BACKGROUND_ID_${name}_CPUS}" PARENT_SCOPE)
 	set(target_about "${BACKGROUND_ID_${name}_ABOUT}" PARENT_SCOPE)
 	set(target_emulator ${BACKGROUND_ID_${name}_EMULATOR} PARENT_SCOPE)
 	set(target_kinds ${kinds} PARENT_SCOPE)
-	background_id_compiler(${triple} compiler)
-	set(target_test_compiler ${compiler} PARENT_SCOPE)
-	find_program(test_compiler_found ${compiler} NO_CACHE)
-	set(target_test_compiler_found "${test_compiler_found}" PARENT_SCOPE)
-	set(run "")
 	# Each kind's file name.
 	set(file_deb background-id_${version}_${name}.deb)
 	set(file_rpm ${prefix}-${BACKGROUND_ID_RPM_RELEASE}.${rpm}.rpm)
@@ -202,23 +189,9 @@ function(background_id_target name version)
 		if(name STREQUAL native)
 			set(shipped release)
 			set(shipped_static static)
-			set(compiler ${CMAKE_CXX_COMPILER})
-			# (A script, run by cmake -P, knows no library folder of this
-			# machine.)
-			if(CMAKE_LIBRARY_ARCHITECTURE)
-				background_id_libc_name(${CMAKE_LIBRARY_ARCHITECTURE} libc)
-				set(target_libc /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/${libc} PARENT_SCOPE)
-			endif()
 		else()
 			set(shipped ${preset})
 			set(shipped_static ${preset}-static)
-			background_id_emulator(${triple} ${BACKGROUND_ID_${name}_EMULATOR} run)
-			background_id_libc_name(${triple} libc)
-			if(libc)
-				set(target_libc /usr/${triple}/lib/${libc} PARENT_SCOPE)
-			else()
-				set(target_libc "" PARENT_SCOPE)
-			endif()
 		endif()
 	endif()
 	set(files "")
@@ -235,6 +208,47 @@ function(background_id_target name version)
 	set(target_test_preset ${preset}-test PARENT_SCOPE)
 	set(target_shipped ${shipped} PARENT_SCOPE)
 	set(target_shipped_static "${shipped_static}" PARENT_SCOPE)
+endfunction()
+
+# NAME: sets, for the target NAME, in the caller's scope, what this machine
+# has of what building and running its programs takes:
+#   target_compiler   the compiler of the shipped builds (this machine's own
+#                     for its own architecture), and target_compiler_found
+#                     where it is (empty: this system has none, and cannot
+#                     make the target's files)
+#   target_test_compiler
+#                     the compiler of its suite (always through its
+#                     toolchain file), and target_test_compiler_found
+#   target_run        what starts its programs here (empty: nothing)
+#   target_libc       the C library of the target, on this machine (Linux;
+#                     empty where this machine has none)
+function(background_id_tools name)
+	set(triple ${BACKGROUND_ID_${name}_TRIPLE})
+	background_id_compiler(${triple} compiler)
+	set(target_test_compiler ${compiler} PARENT_SCOPE)
+	find_program(test_compiler_found ${compiler} NO_CACHE)
+	set(target_test_compiler_found "${test_compiler_found}" PARENT_SCOPE)
+	set(run "")
+	if(BACKGROUND_ID_${name}_SYSTEM STREQUAL "linux")
+		background_id_native_architecture(native)
+		if(name STREQUAL native)
+			set(compiler ${CMAKE_CXX_COMPILER})
+			# (A script, run by cmake -P, knows no library folder of this
+			# machine.)
+			if(CMAKE_LIBRARY_ARCHITECTURE)
+				background_id_libc_name(${CMAKE_LIBRARY_ARCHITECTURE} libc)
+				set(target_libc /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/${libc} PARENT_SCOPE)
+			endif()
+		else()
+			background_id_emulator(${triple} ${BACKGROUND_ID_${name}_EMULATOR} run)
+			background_id_libc_name(${triple} libc)
+			if(libc)
+				set(target_libc /usr/${triple}/lib/${libc} PARENT_SCOPE)
+			else()
+				set(target_libc "" PARENT_SCOPE)
+			endif()
+		endif()
+	endif()
 	set(target_compiler ${compiler} PARENT_SCOPE)
 	# (A script, run by cmake -P, knows no compiler of this machine.)
 	unset(compiler_found)
