@@ -296,3 +296,11 @@ openpgp_digest_strong() {
 	[[ $digests =~ ^(8|9|10)$ ]] ||
 		fail "$2 is signed with the digest algorithm ${digests:-(none)}, not SHA-256 or stronger"
 }
+
+# FILE [END]: that FILE holds the program's whole output when it reads no
+# input: the heading, an ID from 1000 to 999999, an empty line and the
+# prompt, each line ending in END (\n, or \r\n from Windows' console).
+shows_the_dialogue() {
+	local end=${2:-\\n}
+	grep -Pzq "^Random Background ID:${end}[1-9][0-9]{3,5}${end}${end}Press any key to continue${end}\$" "$1"
+}
