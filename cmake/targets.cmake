@@ -21,6 +21,19 @@ function(background_id_compiler triple out)
 	endif()
 endfunction()
 
+# TRIPLE OUT: sets OUT to Debian's multiarch folder name of the GNU triple
+# TRIPLE (dpkg-architecture's, asked once per triple in a configure).
+function(background_id_multiarch triple out)
+	get_property(known GLOBAL PROPERTY BACKGROUND_ID_MULTIARCH_${triple} SET)
+	if(NOT known)
+		execute_process(COMMAND dpkg-architecture -t ${triple} -q DEB_HOST_MULTIARCH
+			OUTPUT_VARIABLE multiarch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+		set_property(GLOBAL PROPERTY BACKGROUND_ID_MULTIARCH_${triple} "${multiarch}")
+	endif()
+	get_property(multiarch GLOBAL PROPERTY BACKGROUND_ID_MULTIARCH_${triple})
+	set(${out} "${multiarch}" PARENT_SCOPE)
+endfunction()
+
 # TRIPLE OUT: sets OUT to the file name of the C library of the Linux triple
 # TRIPLE (libc.so.6; libc.so.6.1 on alpha), as its linker script, libc.so,
 # names it: the cross compiler's copy under /usr/TRIPLE, or this machine's
@@ -28,8 +41,7 @@ endfunction()
 function(background_id_libc_name triple out)
 	set(script /usr/${triple}/lib/libc.so)
 	if(NOT EXISTS ${script})
-		execute_process(COMMAND dpkg-architecture -t ${triple} -q DEB_HOST_MULTIARCH
-			OUTPUT_VARIABLE multiarch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+		background_id_multiarch(${triple} multiarch)
 		set(script /usr/lib/${multiarch}/libc.so)
 	endif()
 	if(NOT EXISTS ${script})
@@ -49,8 +61,7 @@ endfunction()
 # both: the cross compiler's loader would then load the other copy of the
 # library and fail.
 function(background_id_emulator triple emulator out)
-	execute_process(COMMAND dpkg-architecture -t ${triple} -q DEB_HOST_MULTIARCH
-		OUTPUT_VARIABLE multiarch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+	background_id_multiarch(${triple} multiarch)
 	background_id_libc_name(${triple} libc)
 	if(NOT libc OR NOT EXISTS /usr/lib/${multiarch}/${libc})
 		list(APPEND emulator -L /usr/${triple})
