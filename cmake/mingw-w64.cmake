@@ -1,6 +1,6 @@
 # Cross build for Windows with Debian's MinGW-w64 toolchain for
-# BACKGROUND_ID_TRIPLE: i686-w64-mingw32 (32-bit, g++-mingw-w64-i686) or
-# x86_64-w64-mingw32 (64-bit, g++-mingw-w64-x86-64). The POSIX-threads flavour
+# BACKGROUND_ID_TRIPLE: i686-w64-mingw32 (32-bit, g++-mingw-w64-i686-posix) or
+# x86_64-w64-mingw32 (64-bit, g++-mingw-w64-x86-64-posix). The POSIX-threads flavour
 # of the compiler is the one whose C++ runtime is complete; the program links
 # it statically, so the .exe needs no DLL beside it.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BACKGROUND_ID_TRIPLE)
