@@ -144,29 +144,31 @@ function(background_id_read_targets)
 	set(BACKGROUND_ID_TARGETS ${names} PARENT_SCOPE)
 endfunction()
 
-# NAME VERSION: sets, for the target NAME of the table read above and the
-# release VERSION, in the caller's scope, what the row and the rules make
-# of it (no program of this machine is looked for: background_id_tools):
-#   target_system, target_triple, target_machine, target_rpm, target_cpus,
-#   target_about, target_emulator
+# NAME VERSION OUT: gives, for the target NAME of the table read above and
+# the release VERSION, what the row and the rules make of it, as the
+# variables OUT_FACT of the caller (OUT_preset, OUT_files, ...; the callers
+# here name them target_...); no program of this machine is looked for
+# (background_id_tools):
+#   OUT_system, OUT_triple, OUT_machine, OUT_rpm, OUT_cpus,
+#   OUT_about, OUT_emulator
 #                     its columns
-#   target_preset     its release build's preset through its toolchain file
-#                     (linux-NAME, or for Windows NAME), target_test_preset
+#   OUT_preset        its release build's preset through its toolchain file
+#                     (linux-NAME, or for Windows NAME), OUT_test_preset
 #                     its suite's (PRESET-test, which CI runs for every
 #                     target, this machine's own too), and for Linux
-#                     target_static_preset its static build's (PRESET-static)
-#   target_shipped, target_shipped_static
+#                     OUT_static_preset its static build's (PRESET-static)
+#   OUT_shipped, OUT_shipped_static
 #                     the presets of the builds that its release files hold:
 #                     for this machine's own architecture those of its own
 #                     compiler (release and static), for every other Linux
 #                     one linux-NAME and linux-NAME-static; for Windows
 #                     NAME and none
-#   target_kinds      the kinds of its release files, as the row's makes
+#   OUT_kinds         the kinds of its release files, as the row's makes
 #                     column lists them (deb rpm tarball, zip msi)
-#   target_file_KIND  the name of its release file of each of those kinds
-#   target_files      its release files, all of them, in that order
+#   OUT_file_KIND     the name of its release file of each of those kinds
+#   OUT_files         its release files, all of them, in that order
 # A file's name must be well formed: no part of it empty or "-".
-function(background_id_target name version)
+function(background_id_target name version out)
 	if(NOT DEFINED BACKGROUND_ID_${name}_SYSTEM)
 		message(FATAL_ERROR "tools/targets has no target ${name}")
 	endif()
@@ -175,14 +177,14 @@ function(background_id_target name version)
 	set(rpm ${BACKGROUND_ID_${name}_RPM})
 	set(kinds ${BACKGROUND_ID_${name}_MAKES})
 	set(prefix background-id-${version})
-	set(target_system ${system} PARENT_SCOPE)
-	set(target_triple ${BACKGROUND_ID_${name}_TRIPLE} PARENT_SCOPE)
-	set(target_machine ${machine} PARENT_SCOPE)
-	set(target_rpm ${rpm} PARENT_SCOPE)
-	set(target_cpus "${BACKGROUND_ID_${name}_CPUS}" PARENT_SCOPE)
-	set(target_about "${BACKGROUND_ID_${name}_ABOUT}" PARENT_SCOPE)
-	set(target_emulator ${BACKGROUND_ID_${name}_EMULATOR} PARENT_SCOPE)
-	set(target_kinds ${kinds} PARENT_SCOPE)
+	set(${out}_system ${system} PARENT_SCOPE)
+	set(${out}_triple ${BACKGROUND_ID_${name}_TRIPLE} PARENT_SCOPE)
+	set(${out}_machine ${machine} PARENT_SCOPE)
+	set(${out}_rpm ${rpm} PARENT_SCOPE)
+	set(${out}_cpus "${BACKGROUND_ID_${name}_CPUS}" PARENT_SCOPE)
+	set(${out}_about "${BACKGROUND_ID_${name}_ABOUT}" PARENT_SCOPE)
+	set(${out}_emulator ${BACKGROUND_ID_${name}_EMULATOR} PARENT_SCOPE)
+	set(${out}_kinds ${kinds} PARENT_SCOPE)
 	# Each kind's file name.
 	set(file_deb background-id_${version}_${name}.deb)
 	set(file_rpm ${prefix}-${BACKGROUND_ID_RPM_RELEASE}.${rpm}.rpm)
@@ -195,7 +197,7 @@ function(background_id_target name version)
 		set(shipped_static "")
 	else()
 		set(preset linux-${name})
-		set(target_static_preset ${preset}-static PARENT_SCOPE)
+		set(${out}_static_preset ${preset}-static PARENT_SCOPE)
 		background_id_native_architecture(native)
 		if(name STREQUAL native)
 			set(shipped release)
@@ -211,34 +213,35 @@ function(background_id_target name version)
 		if(file MATCHES "(^|[-_.])-?([-_.]|$)")
 			message(FATAL_ERROR "tools/targets: ${name}'s ${kind} would be named ${file}, which is not well formed")
 		endif()
-		set(target_file_${kind} ${file} PARENT_SCOPE)
+		set(${out}_file_${kind} ${file} PARENT_SCOPE)
 		list(APPEND files ${file})
 	endforeach()
-	set(target_files ${files} PARENT_SCOPE)
-	set(target_preset ${preset} PARENT_SCOPE)
-	set(target_test_preset ${preset}-test PARENT_SCOPE)
-	set(target_shipped ${shipped} PARENT_SCOPE)
-	set(target_shipped_static "${shipped_static}" PARENT_SCOPE)
+	set(${out}_files ${files} PARENT_SCOPE)
+	set(${out}_preset ${preset} PARENT_SCOPE)
+	set(${out}_test_preset ${preset}-test PARENT_SCOPE)
+	set(${out}_shipped ${shipped} PARENT_SCOPE)
+	set(${out}_shipped_static "${shipped_static}" PARENT_SCOPE)
 endfunction()
 
-# NAME: sets, for the target NAME, in the caller's scope, what this machine
-# has of what building and running its programs takes:
-#   target_compiler   the compiler of the shipped builds (this machine's own
-#                     for its own architecture), and target_compiler_found
+# NAME OUT: gives, for the target NAME, what this machine has of what
+# building and running its programs takes, as the variables OUT_FACT of the
+# caller:
+#   OUT_compiler      the compiler of the shipped builds (this machine's own
+#                     for its own architecture), and OUT_compiler_found
 #                     where it is (empty: this system has none, and cannot
 #                     make the target's files)
-#   target_test_compiler
+#   OUT_test_compiler
 #                     the compiler of its suite (always through its
-#                     toolchain file), and target_test_compiler_found
-#   target_run        what starts its programs here (empty: nothing)
-#   target_libc       the C library of the target, on this machine (Linux;
+#                     toolchain file), and OUT_test_compiler_found
+#   OUT_run           what starts its programs here (empty: nothing)
+#   OUT_libc          the C library of the target, on this machine (Linux;
 #                     empty where this machine has none)
-function(background_id_tools name)
+function(background_id_tools name out)
 	set(triple ${BACKGROUND_ID_${name}_TRIPLE})
 	background_id_compiler(${triple} compiler)
-	set(target_test_compiler ${compiler} PARENT_SCOPE)
+	set(${out}_test_compiler ${compiler} PARENT_SCOPE)
 	find_program(test_compiler_found ${compiler} NO_CACHE)
-	set(target_test_compiler_found "${test_compiler_found}" PARENT_SCOPE)
+	set(${out}_test_compiler_found "${test_compiler_found}" PARENT_SCOPE)
 	set(run "")
 	if(BACKGROUND_ID_${name}_SYSTEM STREQUAL "linux")
 		background_id_native_architecture(native)
@@ -248,26 +251,26 @@ function(background_id_tools name)
 			# machine.)
 			if(CMAKE_LIBRARY_ARCHITECTURE)
 				background_id_libc_name(${CMAKE_LIBRARY_ARCHITECTURE} libc)
-				set(target_libc /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/${libc} PARENT_SCOPE)
+				set(${out}_libc /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/${libc} PARENT_SCOPE)
 			endif()
 		else()
 			background_id_emulator(${triple} ${BACKGROUND_ID_${name}_EMULATOR} run)
 			background_id_libc_name(${triple} libc)
 			if(libc)
-				set(target_libc /usr/${triple}/lib/${libc} PARENT_SCOPE)
+				set(${out}_libc /usr/${triple}/lib/${libc} PARENT_SCOPE)
 			else()
-				set(target_libc "" PARENT_SCOPE)
+				set(${out}_libc "" PARENT_SCOPE)
 			endif()
 		endif()
 	endif()
-	set(target_compiler ${compiler} PARENT_SCOPE)
+	set(${out}_compiler ${compiler} PARENT_SCOPE)
 	# (A script, run by cmake -P, knows no compiler of this machine.)
 	unset(compiler_found)
 	if(compiler)
 		find_program(compiler_found ${compiler} NO_CACHE)
 	endif()
-	set(target_compiler_found "${compiler_found}" PARENT_SCOPE)
-	set(target_run "${run}" PARENT_SCOPE)
+	set(${out}_compiler_found "${compiler_found}" PARENT_SCOPE)
+	set(${out}_run "${run}" PARENT_SCOPE)
 endfunction()
 
 # OUT: sets OUT to this machine's Debian architecture.
