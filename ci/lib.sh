@@ -125,13 +125,22 @@ for_receivers() {
 		fail "the title of $1 is not underlined to its length"
 }
 
-# ARCH: makes a Wine prefix of ARCH (win32 or win64) in the check's folder,
-# as the Windows test builds do (tests/make-wine-prefix), for every Wine
-# program that the check runs from then on, and stops its server when the
-# check ends; says what went wrong when it fails.
+# ARCH [FRESH]: makes a Wine prefix of ARCH (win32 or win64) in the
+# check's folder, as the Windows test builds do (tests/make-wine-prefix),
+# for every Wine program that the check runs from then on, and stops its
+# server when the check ends; says what went wrong when it fails. With
+# FRESH, a copy of FRESH instead: a prefix of ARCH made so and never used
+# (CI makes one of each for all its checks, since wineboot takes some ten
+# seconds; a prefix holds no path of its own, so a copy is a new prefix).
 wine_prefix() {
 	export WINEPREFIX=$work/prefix WINEARCH=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 	trap 'wineserver --kill || true; rm -rf "$work"' EXIT
+	if [ -n "${2-}" ]; then
+		grep -x "#arch=$1" "$2/system.reg" >/dev/null 2>&1 || fail "$2 is no Wine prefix of $1"
+		cp -a "$2" "$WINEPREFIX"
+		echo "a copy of the new Wine prefix $2"
+		return
+	fi
 	"$(dirname "$0")/../tests/make-wine-prefix" wineboot wineserver >"$work/wine-prefix.log" 2>&1 || {
 		cat "$work/wine-prefix.log" >&2
 		fail "the Wine prefix $WINEPREFIX was not made"
