@@ -130,14 +130,22 @@ for_receivers() {
 # for every Wine program that the check runs from then on, and stops its
 # server when the check ends; says what went wrong when it fails. With
 # FRESH, a copy of FRESH instead: a prefix of ARCH made so and never used
-# (CI makes one of each for all its checks, since wineboot takes some ten
-# seconds; a prefix holds no path of its own, so a copy is a new prefix).
+# (ci/wine-prefixes; CI makes one of each for all its checks, since
+# wineboot takes some ten seconds, and a prefix holds no path of its own,
+# so a copy is a new prefix). The copy shares the Windows modules of
+# system32 and syswow64 with FRESH (hard links: they are most of its 0.6 or
+# 1.3 GB, and nothing writes them once the prefix is made; ci/wine-prefixes
+# --remove fails if something did); every other file is its own.
 wine_prefix() {
 	export WINEPREFIX=$work/prefix WINEARCH=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 	trap 'wineserver --kill || true; rm -rf "$work"' EXIT
 	if [ -n "${2-}" ]; then
 		grep -x "#arch=$1" "$2/system.reg" >/dev/null 2>&1 || fail "$2 is no Wine prefix of $1"
-		cp -a "$2" "$WINEPREFIX"
+		cp -al "$2" "$WINEPREFIX"
+		find "$WINEPREFIX" -type f ! -path '*/windows/system32/*' ! -path '*/windows/syswow64/*' -print0 |
+			while IFS= read -r -d '' file; do
+				cp -p "$file" "$file.own" && mv "$file.own" "$file"
+			done
 		echo "a copy of the new Wine prefix $2"
 		return
 	fi
