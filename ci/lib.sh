@@ -141,12 +141,18 @@ wine_prefix() {
 	trap 'wineserver --kill || true; rm -rf "$work"' EXIT
 	if [ -n "${2-}" ]; then
 		grep -x "#arch=$1" "$2/system.reg" >/dev/null 2>&1 || fail "$2 is no Wine prefix of $1"
-		cp -al "$2" "$WINEPREFIX"
-		find "$WINEPREFIX" -type f ! -path '*/windows/system32/*' ! -path '*/windows/syswow64/*' -print0 |
-			while IFS= read -r -d '' file; do
-				cp -p "$file" "$file.own" && mv "$file.own" "$file"
-			done
-		echo "a copy of the new Wine prefix $2"
+		# (On another file system than FRESH, the copy is whole.)
+		if cp -al "$2" "$WINEPREFIX" 2>/dev/null; then
+			find "$WINEPREFIX" -type f ! -path '*/windows/system32/*' ! -path '*/windows/syswow64/*' -print0 |
+				while IFS= read -r -d '' file; do
+					cp -p "$file" "$file.own" && mv "$file.own" "$file"
+				done
+			echo "a copy of the new Wine prefix $2, sharing its Windows modules"
+		else
+			rm -rf "$WINEPREFIX"
+			cp -a "$2" "$WINEPREFIX"
+			echo "a whole copy of the new Wine prefix $2"
+		fi
 		return
 	fi
 	"$(dirname "$0")/../tests/make-wine-prefix" wineboot wineserver >"$work/wine-prefix.log" 2>&1 || {
