@@ -91,7 +91,12 @@ hardening_check() {
 	# (Its --help exits with 1.)
 	help=$(hardening-check --help 2>&1 || true)
 	[[ $help != *--nobranchprotection* ]] || skip+=(--nobranchprotection)
-	hardening-check "${skip[@]}" "$1"
+	local status=0
+	hardening-check "${skip[@]}" "$1" >"$work/hardening" 2>&1 || status=$?
+	cat "$work/hardening"
+	# (A line of each check that fails says "no".)
+	((status == 0)) ||
+		fail "hardening-check finds $1 less hardened: $(sed -n '/(ignored)/!s/^ *\([^:]*\): no.*/\1/p' "$work/hardening" | paste -sd ',' | sed 's/,/, /g')"
 }
 
 # CHANGELOG VERSION: the versions of CHANGELOG.md's dated entries from
