@@ -23,13 +23,18 @@ trap 'rm -rf "$work"' EXIT
 # (or --NAME=VALUE) options, each into the variable of that name (dashes as
 # underscores), which the script sets to its default first; REQUIRED and
 # OPTIONAL name them, separated by spaces, and each of REQUIRED must be
-# given. The other arguments are left in `arguments`.
-arguments=()
+# given. The other arguments are left in `arguments`; those after --, for
+# a program that the script runs, in `rest`.
+arguments=() rest=()
 options() {
 	local required=$1 names=" $1 $2 " name value
 	shift 2
 	while (($# > 0)); do
 		case $1 in
+		--)
+			rest=("${@:2}")
+			break
+			;;
 		--*)
 			name=${1#--} value=
 			if [[ $name == *=* ]]; then
