@@ -141,34 +141,16 @@ for_receivers() {
 # server when the check ends; says what went wrong when it fails. With
 # FRESH, a copy of FRESH instead: a prefix of ARCH made so and never used
 # (ci/wine-prefixes; CI makes one of each for all its checks, since
-# wineboot takes some ten seconds, and a prefix holds no path of its own,
-# so a copy is a new prefix). The copy shares the Windows modules of
-# system32 and syswow64 with FRESH (hard links: they are most of its 0.6 or
-# 1.3 GB, and nothing writes them once the prefix is made; ci/wine-prefixes
-# --remove fails if something did); every other file is its own.
+# wineboot takes some ten seconds), which shares FRESH's Windows modules
+# (ci/wine-prefixes --remove fails if something wrote one).
 wine_prefix() {
 	export WINEPREFIX=$work/prefix WINEARCH=$1 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 	trap 'wineserver --kill || true; rm -rf "$work"' EXIT
-	if [ -n "${2-}" ]; then
-		grep -x "#arch=$1" "$2/system.reg" >/dev/null 2>&1 || fail "$2 is no Wine prefix of $1"
-		# (On another file system than FRESH, the copy is whole.)
-		if cp -al "$2" "$WINEPREFIX" 2>/dev/null; then
-			find "$WINEPREFIX" -type f ! -path '*/windows/system32/*' ! -path '*/windows/syswow64/*' -print0 |
-				while IFS= read -r -d '' file; do
-					cp -p "$file" "$file.own" && mv "$file.own" "$file"
-				done
-			echo "a copy of the new Wine prefix $2, sharing its Windows modules"
-		else
-			rm -rf "$WINEPREFIX"
-			cp -a "$2" "$WINEPREFIX"
-			echo "a whole copy of the new Wine prefix $2"
-		fi
-		return
-	fi
-	"$(dirname "$0")/../tests/make-wine-prefix" wineboot wineserver >"$work/wine-prefix.log" 2>&1 || {
+	"$(dirname "$0")/../tests/make-wine-prefix" wineboot wineserver "${2-}" >"$work/wine-prefix.log" 2>&1 || {
 		cat "$work/wine-prefix.log" >&2
 		fail "the Wine prefix $WINEPREFIX was not made"
 	}
+	[ -z "${2-}" ] || cat "$work/wine-prefix.log"
 }
 
 # FILE TEXT: FILE holds the lines of the file TEXT, one after the other (a
