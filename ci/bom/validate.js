@@ -1,8 +1,8 @@
 // ci/bom/validate.js BOM: validates the bill of materials BOM as CycloneDX
 // 1.6 JSON with CycloneDX's own library: against the format's strict JSON
 // Schema, and every licence in it as an SPDX expression. Exits with 1, saying
-// what is wrong, when it is not. The library comes from npm (ci/bom/package.json),
-// found through NODE_PATH.
+// what is wrong, when it is not. The library comes from npm's registry
+// (ci/bom/install), found through NODE_PATH.
 'use strict';
 const fs = require('fs');
 const CDX = require('@cyclonedx/cyclonedx-library');
