@@ -59,9 +59,10 @@ if(CMAKE_CROSSCOMPILING AND DPKG_ARCHITECTURE)
 endif()
 # Depends is worked out by dpkg-shlibdeps from the binary itself; for another
 # architecture than this machine's, from the target's libraries laid out in
-# the build. A static program needs no library, and gets none laid out.
+# the build. Only the build that is packaged lays them out: a static
+# program needs no library, and a test build makes no package.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(CMAKE_CROSSCOMPILING AND DPKG_ARCHITECTURE AND NOT BACKGROUND_ID_STATIC)
+if(CMAKE_CROSSCOMPILING AND DPKG_ARCHITECTURE AND NOT BACKGROUND_ID_STATIC AND NOT BACKGROUND_ID_TESTS)
 	execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE machine_architecture
 		OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 	if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE STREQUAL machine_architecture)
