@@ -19,8 +19,15 @@ else()
 endif()
 get_filename_component(folder ${notices} DIRECTORY)
 file(MAKE_DIRECTORY ${folder})
-execute_process(COMMAND ${packaging}/linked ${CPACK_BACKGROUND_ID_MAP} ${CPACK_BACKGROUND_ID_COPYRIGHT}
-	OUTPUT_FILE ${CPACK_TOPLEVEL_DIRECTORY}/linked COMMAND_ERROR_IS_FATAL ANY)
+# What packaging/linked read from this build's link: tools/release, which
+# has read it already for the release's other files, hands it on
+# (cpack -D CPACK_BACKGROUND_ID_LINKED=FILE); otherwise it is read here.
+if(CPACK_BACKGROUND_ID_LINKED)
+	file(COPY_FILE ${CPACK_BACKGROUND_ID_LINKED} ${CPACK_TOPLEVEL_DIRECTORY}/linked)
+else()
+	execute_process(COMMAND ${packaging}/linked ${CPACK_BACKGROUND_ID_MAP} ${CPACK_BACKGROUND_ID_COPYRIGHT}
+		OUTPUT_FILE ${CPACK_TOPLEVEL_DIRECTORY}/linked COMMAND_ERROR_IS_FATAL ANY)
+endif()
 execute_process(COMMAND ${packaging}/notices ${CPACK_TOPLEVEL_DIRECTORY}/linked
 	/usr/${CPACK_BACKGROUND_ID_BINDIR}/background-id
 	"Third-party code in the background-id ${CPACK_PACKAGE_VERSION} package" "${CPACK_PACKAGE_CONTACT}"
